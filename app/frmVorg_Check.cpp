@@ -1,0 +1,30 @@
+// The completeness and consistency check.
+#include <QComboBox>
+
+#include "app/GradeCheck.h"
+#include "app/Texts.h"
+#include "app/frmVorg.h"
+
+namespace zem {
+
+// Empty when every student passes. Otherwise both lists move to the first problem (their
+// handlers run), the option groups show that cell, and the finding is returned.
+QString frmVorg::CheckGrades() {
+    const CheckFinding finding = FindFirstProblem(sheet_, index_);
+    if (finding.result == CheckResult::kComplete) {
+        return {};
+    }
+    SelectEntry(cmbEstudiantes, finding.student);
+    SelectEntry(cmbSituaciones, finding.situation);
+    ShowGrades();
+    return QString::fromUtf8(finding.result == CheckResult::kIncomplete ? texts::kIncomplete
+                                                                        : texts::kInconsistent);
+}
+
+void frmVorg::cmdVerifica_Click() {
+    if (CheckGrades().isEmpty()) {
+        Ask(texts::kComplete, MB_OK + MB_ICONWARNING, texts::kCompleteTitle);
+    }
+}
+
+}  // namespace zem

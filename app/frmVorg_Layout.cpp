@@ -1,0 +1,195 @@
+// The window's controls: positions and sizes in twips (15 to a pixel), fonts, pictures, tab
+// order, and the connection of each control's event to its handler.
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include "app/frmVorg.h"
+
+namespace zem {
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+constexpr qreal kWindowFontPoints = 8.25;
+const QColor kDarkBlue(0, 0, 192);
+
+QRect Pixels(QRect twips) {
+    return {twips.x() / kTwipsPerPixel, twips.y() / kTwipsPerPixel, twips.width() / kTwipsPerPixel,
+            twips.height() / kTwipsPerPixel};
+}
+
+QFont SansFont(qreal points, bool bold) {
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+// The six options of a criterion, by index: caption, left and width in twips.
+struct OptionSpec {
+    const char* caption;
+    int left;
+    int width;
+};
+constexpr std::array<OptionSpec, 6> kOptions = {{
+    {"0", 1200, 495},
+    {"1", 1680, 495},
+    {"2", 2160, 495},
+    {"3", 2640, 495},
+    {"Sin vorg.", 120, 1095},
+    {"NR", 3120, 615},
+}};
+constexpr int kOptionTop = 240;
+constexpr int kOptionHeight = 375;
+constexpr int kNotGradedOption = 4;
+
+}  // namespace
+
+void frmVorg::BuildControls() {
+    setFont(SansFont(kWindowFontPoints, false));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/window.svg")));
+
+    lblIdZEM = AddLabel("lblIdZEM", "ZEM: ", {120, 120, 2175, 255}, 12, true);
+    lblfechaZEM = AddLabel("lblfechaZEM", "Fecha: ", {3840, 120, 3015, 255}, 12, true);
+    lblCorrector = AddLabel("lblCorrector", "Corrector: ", {120, 480, 3615, 255}, 12, true);
+    lblIdCorrector = AddLabel("lblIdCorrector", "Id Corrector: ", {3840, 480, 2895, 255}, 12, true);
+    lblCorrNo = AddLabel("lblCorrNo", "Corrector 1/2: ", {120, 840, 1935, 255}, 12, true);
+    const QString situations_caption = QStringLiteral("situación / pregunta [áreas]");
+    const QString students_caption = QStringLiteral("estudiante");
+    for (QLabel* caption :
+         {AddLabel("Label2", situations_caption, {4920, 1200, 2775, 255}, kWindowFontPoints, true),
+          AddLabel("Label1", students_caption, {120, 1440, 1095, 255}, kWindowFontPoints, true),
+          AddLabel("Label3", QStringLiteral("[E: AEDS - I: SIC - B: AB - A: AC - C: CC]"),
+                   {4920, 1440, 2895, 255}, kWindowFontPoints, false)}) {
+        QPalette palette = caption->palette();
+        palette.setColor(QPalette::WindowText, kDarkBlue);
+        caption->setPalette(palette);
+    }
+
+    cmbEstudiantes = AddList("cmbEstudiantes", {120, 1680, 4695, 555});
+    cmbEstudiantes->setAccessibleName(students_caption);
+    cmbSituaciones = AddList("cmbSituaciones", {4920, 1680, 2895, 555});
+    cmbSituaciones->setAccessibleName(situations_caption);
+
+    cmdVer = AddButton("cmdVer", {}, "ver", {7920, 1680, 615, 495});
+    cmdVer->setAccessibleName(QStringLiteral("ver"));
+    cmdConfig = AddButton("cmdConfig", "configura", "configura", {7680, 120, 855, 855});
+    cmdGrabar = AddButton("cmdGrabar", "graba", "graba", {8760, 120, 855, 855});
+    cmdVerifica = AddButton("cmdVerifica", "verifica", "verifica", {9840, 120, 855, 855});
+    cmdReset = AddButton("cmdReset", "reset", "reset", {10920, 120, 855, 855});
+    cmdRecuperar = AddButton("cmdRecuperar", "recupera", "recupera", {8760, 1320, 855, 855});
+    cmdImprimir = AddButton("cmdImprimir", "imprime", "imprime", {9840, 1320, 855, 855});
+    cmdFin = AddButton("cmdFin", "finaliza", "finaliza", {10920, 1320, 855, 855});
+    cmdFin->setIconSize({36, 34});
+
+    criteria_ = {
+        AddCriterion("fraR", "optR", QStringLiteral("respuesta es &pertinente al contexto"),
+                     {120, 2400, 3855, 735}, kColumnR),
+        AddCriterion("fraP", "optP", QStringLiteral("rta. es &consistente con la consigna"),
+                     {4080, 2400, 3855, 735}, kColumnP),
+        AddCriterion("fraJ", "optJ", QStringLiteral("la explicación es &justificada"),
+                     {8040, 2400, 3855, 735}, kColumnJ),
+    };
+
+    for (QToolButton* button : {cmdVer, cmdGrabar, cmdVerifica, cmdImprimir}) {
+        button->setEnabled(false);
+    }
+    ConnectHandlers();
+    SetTabOrder();
+}
+
+QLabel* frmVorg::AddLabel(const char* name, const QString& caption, QRect twips, qreal points,
+                          bool bold) {
+    auto* label = new QLabel(caption, this);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(SansFont(points, bold));
+    label->setGeometry(Pixels(twips));
+    return label;
+}
+
+QToolButton* frmVorg::AddButton(const char* name, const QString& caption, const char* picture,
+                                QRect twips) {
+    auto* button = new QToolButton(this);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setText(caption);
+    button->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(picture))));
+    button->setIconSize({32, 32});
+    button->setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly
+                                                 : Qt::ToolButtonTextUnderIcon);
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->setGeometry(Pixels(twips));
+    return button;
+}
+
+QComboBox* frmVorg::AddList(const char* name, QRect twips) {
+    auto* list = new QComboBox(this);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setEditable(false);  // a typed text would leave the list without a current entry
+    list->setFont(SansFont(18, true));
+    list->setGeometry(Pixels(twips));
+    list->setEnabled(false);
+    return list;
+}
+
+frmVorg::Criterion frmVorg::AddCriterion(const char* frame_name, const char* option_name,
+                                         const QString& caption, QRect twips, Column column) {
+    Criterion criterion;
+    criterion.column = column;
+    criterion.frame = new QGroupBox(caption, this);
+    criterion.frame->setObjectName(QString::fromLatin1(frame_name));
+    criterion.frame->setFont(SansFont(kWindowFontPoints, true));
+    criterion.frame->setGeometry(Pixels(twips));
+    criterion.group = new QButtonGroup(criterion.frame);
+    for (int index = 0; index < static_cast<int>(kOptions.size()); ++index) {
+        const OptionSpec& spec = kOptions[index];
+        auto* option = new QRadioButton(QString::fromUtf8(spec.caption), criterion.frame);
+        option->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(option_name)).arg(index));
+        option->setGeometry(Pixels({spec.left, kOptionTop, spec.width, kOptionHeight}));
+        criterion.group->addButton(option, index);
+        criterion.options[index] = option;
+    }
+    criterion.options[kNotGradedOption]->setChecked(true);
+    criterion.frame->setEnabled(false);
+    criterion.frame->setVisible(false);
+    return criterion;
+}
+
+void frmVorg::ConnectHandlers() {
+    connect(cmdConfig, &QToolButton::clicked, this, &frmVorg::cmdConfig_Click);
+    connect(cmdRecuperar, &QToolButton::clicked, this, &frmVorg::cmdRecuperar_Click);
+    connect(cmdGrabar, &QToolButton::clicked, this, [this] { cmdGrabar_Click(); });
+    connect(cmdVerifica, &QToolButton::clicked, this, &frmVorg::cmdVerifica_Click);
+    connect(cmdImprimir, &QToolButton::clicked, this, &frmVorg::cmdImprimir_Click);
+    connect(cmdReset, &QToolButton::clicked, this, &frmVorg::cmdReset_Click);
+    connect(cmdFin, &QToolButton::clicked, this, &frmVorg::cmdFin_Click);
+    connect(cmdVer, &QToolButton::clicked, this, &frmVorg::cmdVer_Click);
+    // `activated` is the user's pick, also of the entry already current; code selects through
+    // SelectEntry, which runs the handler itself.
+    connect(cmbEstudiantes, &QComboBox::activated, this, &frmVorg::cmbEstudiantes_Click);
+    connect(cmbSituaciones, &QComboBox::activated, this, &frmVorg::cmbSituaciones_Click);
+    connect(criteria_[0].group, &QButtonGroup::idClicked, this, &frmVorg::optR_Click);
+    connect(criteria_[1].group, &QButtonGroup::idClicked, this, &frmVorg::optP_Click);
+    connect(criteria_[2].group, &QButtonGroup::idClicked, this, &frmVorg::optJ_Click);
+}
+
+void frmVorg::SetTabOrder() {
+    const auto& [r, p, j] = criteria_;
+    const std::vector<QWidget*> order = {
+        cmbEstudiantes, r.options[4], r.options[0], r.options[1], r.options[2], r.options[3],
+        cmdReset,       cmdFin,       cmdRecuperar, cmdGrabar,    cmdConfig,    cmbSituaciones,
+        p.options[3],   p.options[2], p.options[1], p.options[0], p.options[4], j.options[4],
+        j.options[0],   j.options[1], j.options[2], j.options[3], cmdImprimir,  cmdVer,
+        r.options[5],   p.options[5], j.options[5], cmdVerifica,
+    };
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
+}
+
+}  // namespace zem

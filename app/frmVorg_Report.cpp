@@ -1,0 +1,26 @@
+// The grade report ZEM.TXT, opened in the grader's text editor.
+#include <QDir>
+
+#include "app/Texts.h"
+#include "app/frmVorg.h"
+#include "files/FileText.h"
+#include "report/ReportText.h"
+
+namespace zem {
+
+void frmVorg::cmdImprimir_Click() {
+    const QString path = QDir(report_folder_).filePath(QStringLiteral("ZEM.TXT"));
+    if (const std::optional<FileError> error =
+            WriteFileText(path, BuildReportText(sheet_, index_.students))) {
+        ShowFileError(QStringLiteral("No se pudo escribir el informe"), path, *error);
+        return;
+    }
+    if (!platform_.editor.Open(path)) {
+        Ask(QStringLiteral("El informe quedó escrito en\n%1\npero no se pudo abrir un editor de "
+                           "textos para mostrarlo.")
+                .arg(path),
+            MB_OK + MB_ICONWARNING, texts::kAttention);
+    }
+}
+
+}  // namespace zem

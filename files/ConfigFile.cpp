@@ -1,0 +1,99 @@
+#include "files/ConfigFile.h"
+
+#include <string>
+
+#include "files/FieldWalker.h"
+
+namespace zem {
+
+namespace {
+
+constexpr char kEmptySlot[] = "\xFF";
+constexpr char kIncluded[] = "+";
+constexpr int kStudentRecords = 60;
+
+void ReadHeader(FieldWalker& walker, LoadedSheet& loaded) {
+    GradeSheet& sheet = loaded.sheet;
+    loaded.version = walker.Counted("la versión");
+    walker.Counted("el segundo campo del encabezado");
+    sheet.strIdZEM = walker.Counted("la identificación del ZEM");
+    sheet.strFechaZEM = walker.Counted("la fecha del ZEM");
+    sheet.strCorrector = walker.Counted("el nombre del corrector");
+    sheet.strIdCorrector = walker.Counted("la identificación del corrector");
+    sheet.strCorrNo = walker.Number("el número de corrector") == 0 ? "1" : "2";
+}
+
+void ReadStudent(FieldWalker& walker, int record, LoadedSheet& loaded) {
+    const int row =
+        walker.Integer16(NumberedField("la fila del estudiante ", record), 0, kRows - 1);
+    const Text name = walker.Counted(NumberedField("el nombre del estudiante ", record));
+    auto& cells = loaded.sheet.tblEstudiantes[row];
+    if (name == kEmptySlot) {
+        cells[kName].clear();
+    } else {
+        cells[kName] = name;
+        loaded.index.students.push_back({name, row});
+        ++loaded.sheet.intEstudiantes;
+    }
+    for (Column column : kCriteria) {
+        cells[column] = UngradedString();
+    }
+}
+
+// Marks position k + 1 of every grade string of rows 0 to 59. A row that no load has named
+// since start-up has no grade string yet, and marking never lengthens one.
+void MarkSituation(GradeSheet& sheet, int k, char mark) {
+    for (int row = 0; row < kConfigRows; ++row) {
+        for (Column column : kCriteria) {
+            Text& grades = sheet.tblEstudiantes[row][column];
+            if (grades.size() > static_cast<std::size_t>(k)) {
+                grades[k] = mark;
+            }
+        }
+    }
+}
+
+void ReadSituation(FieldWalker& walker, int k, LoadedSheet& loaded) {
+    const int record = k + 1;
+    const int number =
+        walker.Integer16(NumberedField("el número de la situación ", record), 0, kSituations - 1);
+    if (walker.Counted(NumberedField("la marca de la situación ", record)) != kIncluded) {
+        MarkSituation(loaded.sheet, k, kExcluded);
+        return;
+    }
+    const Text situation = walker.Counted(NumberedField("el texto de la situación ", record));
+    const Text question = walker.Counted(NumberedField("la pregunta de la situación ", record));
+    const Text areas = walker.Counted(NumberedField("las áreas de la situación ", record));
+    loaded.index.situations.push_back({situation + "/" + question + " [" + areas + "]", number});
+    MarkSituation(loaded.sheet, k, kNotGraded);
+}
+
+}  // namespace
+
+Parsed<LoadedSheet> ParseConfiguration(std::string_view text, const GradeSheet& previous) {
+    try {
+        FieldWalker walker(text);
+        LoadedSheet loaded{previous, {}, {}};
+        loaded.sheet.intEstudiantes = 0;
+        ReadHeader(walker, loaded);
+        const std::size_t students_at = walker.Position();
+        for (int record = 1; record <= kStudentRecords; ++record) {
+            ReadStudent(walker, record, loaded);
+        }
+        const std::size_t situations_at = walker.Position();
+        for (int k = 0; k < kSituations; ++k) {
+            ReadSituation(walker, k, loaded);
+        }
+        if (loaded.index.students.empty()) {
+            return walker.ErrorAt(students_at, "ningún registro de estudiante tiene un nombre");
+        }
+        if (loaded.index.situations.empty()) {
+            return walker.ErrorAt(situations_at, "ninguna situación está incluida");
+        }
+        return loaded;
+    } catch (const FileError& error) {
+        return error;
+    }
+}
+
+}  // namespace zem

@@ -1,0 +1,99 @@
+#include "files/FieldNumber.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace zem {
+
+namespace {
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::size_t SkipDigits(std::string_view text, std::size_t i) {
+    while (i < text.size() && IsDigit(text[i])) {
+        ++i;
+    }
+    return i;
+}
+
+// The longest prefix of `text` of the form [sign] digits [. digits], or [sign] . digits.
+std::string_view NumberPrefix(std::string_view text) {
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        ++i;
+    }
+    const std::size_t digits = i;
+    i = SkipDigits(text, i);
+    bool any_digit = i > digits;
+    if (i < text.size() && text[i] == '.') {
+        const std::size_t fraction = SkipDigits(text, i + 1);
+        if (fraction > i + 1) {
+            any_digit = true;
+            i = fraction;
+        } else if (any_digit) {
+            i = fraction;  // "5." reads as 5
+        }
+    }
+    return any_digit ? text.substr(0, i) : std::string_view{};
+}
+
+double RoundHalfEven(double x) {
+    const double below = std::floor(x);
+    const double rest = x - below;
+    if (rest > 0.5) {
+        return below + 1;
+    }
+    if (rest < 0.5) {
+        return below;
+    }
+    return std::fmod(below, 2.0) == 0 ? below : below + 1;
+}
+
+template <class Int>
+std::optional<Int> ToInteger(double number) {
+    const double rounded = RoundHalfEven(number);
+    if (!(rounded >= std::numeric_limits<Int>::min() &&
+          rounded <= std::numeric_limits<Int>::max())) {
+        return std::nullopt;
+    }
+    return static_cast<Int>(rounded);
+}
+
+}  // namespace
+
+double FieldNumber(std::string_view value) {
+    std::size_t start = 0;
+    while (start < value.size() && value[start] == ' ') {
+        ++start;
+    }
+    std::string_view prefix = NumberPrefix(value.substr(start));
+    if (prefix.empty()) {
+        return 0;
+    }
+    const bool negative = prefix.front() == '-';
+    if (prefix.front() == '+' || prefix.front() == '-') {
+        prefix.remove_prefix(1);
+    }
+    double magnitude = 0;
+    std::from_chars(prefix.data(), prefix.data() + prefix.size(), magnitude);
+    return negative ? -magnitude : magnitude;
+}
+
+std::optional<std::int16_t> ToInt16(double number) {
+    return ToInteger<std::int16_t>(number);
+}
+
+std::optional<std::int32_t> ToInt32(double number) {
+    return ToInteger<std::int32_t>(number);
+}
+
+std::string NumberText(std::int32_t number) {
+    std::string digits = std::to_string(number);
+    return number < 0 ? digits : " " + digits;
+}
+
+}  // namespace zem

@@ -1,0 +1,74 @@
+#include "platform/QtMessageBoxes.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace zem {
+
+namespace {
+
+QMessageBox::StandardButton ButtonOf(int answer) {
+    switch (answer) {
+        case IDCANCEL:
+            return QMessageBox::Cancel;
+        case IDYES:
+            return QMessageBox::Yes;
+        case IDNO:
+            return QMessageBox::No;
+        default:
+            return QMessageBox::Ok;
+    }
+}
+
+QString TextOf(int answer) {
+    switch (answer) {
+        case IDCANCEL:
+            return QStringLiteral("Cancelar");
+        case IDYES:
+            return QStringLiteral("Sí");
+        case IDNO:
+            return QStringLiteral("No");
+        default:
+            return QStringLiteral("Aceptar");
+    }
+}
+
+QMessageBox::Icon IconOf(int style) {
+    switch (style & 0xF0) {
+        case MB_ICONQUESTION:
+            return QMessageBox::Question;
+        case MB_ICONWARNING:
+            return QMessageBox::Warning;
+        default:
+            return QMessageBox::NoIcon;
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<QMessageBox> BuildMessageBox(QWidget* parent, const QString& text, int style,
+                                             const QString& title) {
+    auto box =
+        std::make_unique<QMessageBox>(IconOf(style), title, text, QMessageBox::NoButton, parent);
+    box->setTextFormat(Qt::PlainText);
+    for (const int answer : ButtonAnswers(style)) {
+        box->addButton(ButtonOf(answer))->setText(TextOf(answer));
+    }
+    box->setDefaultButton(ButtonOf(DefaultAnswer(style)));
+    box->setEscapeButton(ButtonOf(EscapeAnswer(style)));
+    return box;
+}
+
+int QtMessageBoxes::MsgBox(QWidget* parent, const QString& text, int style, const QString& title) {
+    const std::unique_ptr<QMessageBox> box = BuildMessageBox(parent, text, style, title);
+    box->exec();
+    for (const int answer : ButtonAnswers(style)) {
+        if (box->clickedButton() == box->button(ButtonOf(answer))) {
+            return answer;
+        }
+    }
+    return IDCANCEL;
+}
+
+}  // namespace zem

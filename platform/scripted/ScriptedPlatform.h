@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <vector>
+
+#include "platform/Platform.h"
+
+// Doubles of the platform for tests: they answer from a script instead of waiting for a user,
+// and record what they were asked, so no test ever opens a real modal dialog.
+namespace zem::scripted {
+
+struct ShownBox {
+    QString text;
+    int style = 0;
+    QString title;
+    bool over_visible_window = false;  // whether the parent window was on screen
+};
+
+class MessageBoxes : public zem::MessageBoxes {
+  public:
+    std::deque<int> answers;  // next answers, in order
+    std::vector<ShownBox> shown;
+
+    // Answers from the script; with the script used up, the style's default button answers,
+    // as Enter would.
+    int MsgBox(QWidget* parent, const QString& text, int style, const QString& title) override;
+};
+
+struct ShownDialog {
+    FileDialogSettings settings;
+    FileDialogMode mode = FileDialogMode::kOpen;
+};
+
+class FileDialogs : public zem::FileDialogs {
+  public:
+    std::deque<QString> choices;  // next chosen paths; an empty text cancels
+    std::vector<ShownDialog> shown;
+
+    // Cancels when the script is used up.
+    QString Choose(QWidget* parent, const FileDialogSettings& settings,
+                   FileDialogMode mode) override;
+};
+
+class Editor : public zem::Editor {
+  public:
+    bool starts = true;  // whether an editor can be started
+    QStringList opened;
+
+    bool Open(const QString& path) override;
+};
+
+// All three doubles, ready to hand to the window.
+struct ScriptedPlatform {
+    MessageBoxes boxes;
+    FileDialogs dialogs;
+    Editor editor;
+    zem::Platform platform{boxes, dialogs, editor};
+};
+
+}  // namespace zem::scripted

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <memory>
+
+#include "app/frmVorg.h"
+#include "platform/scripted/ScriptedPlatform.h"
+#include "support/Fixtures.h"
+
+namespace zem::test {
+
+// Everything a grader can see or reach in the window, and the sheet behind it: two states
+// that compare equal are the same window.
+struct WindowState {
+    QString caption;
+    QStringList labels;
+    QStringList students;
+    QStringList situations;
+    int student = -1;
+    int situation = -1;
+    QStringList enabled;  // names of the enabled lists and buttons
+    bool frames_visible = false;
+    QList<bool> frames_enabled;
+    QList<int> checked;  // the selected option of each group
+    QStringList red;     // names of the options shown red
+    GradeSheet sheet;
+    SheetIndex index;
+    bool unsaved = false;
+
+    friend bool operator==(const WindowState&, const WindowState&) = default;
+};
+void PrintTo(const WindowState& state, std::ostream* out);
+
+// A window driven as a grader drives it, with scripted message boxes and file dialogs, and
+// a temporary folder for its files.
+class WindowTest : public testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts the window answering the start-up question; `chosen` is what the file dialog
+    // that follows Yes or No returns (nothing: the dialog is cancelled).
+    void Start(int answer, const QString& chosen = {});
+    // Starts with the answer No and the configuration `bytes` chosen, as exam.cfg.
+    void StartWithConfiguration(const Text& bytes = WorkedConfiguration());
+
+    QString WriteFile(const QString& name, const Text& bytes) const;
+    static Text ReadBytes(const QString& path);
+    QString PathOf(const QString& name) const { return dir_.filePath(name); }
+
+    QToolButton* Button(const char* name) const;
+    QComboBox* List(const char* name) const;
+    QGroupBox* Frame(const char* name) const;
+    QRadioButton* Option(const char* group, int index) const;
+    QLabel* Label(const char* name) const;
+
+    void Click(const char* button);            // a click on a command button
+    void Pick(const char* list, int index);    // the grader's pick of a list entry
+    void Grade(const char* group, int index);  // a click on an option
+    bool FramesShown() const;
+    QStringList Enabled() const;
+    WindowState State() const;
+
+    scripted::ScriptedPlatform doubles_;
+    std::unique_ptr<frmVorg> window_;
+
+  private:
+    QTemporaryDir dir_;
+};
+
+}  // namespace zem::test

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <set>
+
+#include "platform/CommonDialog.h"
+#include "platform/QtFileDialogs.h"
+#include "platform/QtMessageBoxes.h"
+#include "platform/SpanishDialogs.h"
+#include "platform/Windows1252.h"
+#include "platform/scripted/ScriptedPlatform.h"
+
+namespace zem {
+namespace {
+
+TEST(Windows1252, EveryByteShowsAsItsOwnCharacter) {
+    std::string all;
+    for (int byte = 0; byte < 256; ++byte) {
+        all.push_back(static_cast<char>(byte));
+    }
+    const QString shown = FromWindows1252(all);
+    ASSERT_EQ(shown.size(), 256);
+    EXPECT_EQ(std::set<char16_t>(shown.utf16(), shown.utf16() + 256).size(), 256u);
+    EXPECT_EQ(shown.left(128), QString::fromLatin1(all.data(), 128));
+    EXPECT_EQ(shown[0x80], QChar(0x20AC));  // euro sign
+    EXPECT_EQ(shown[0x81], QChar(0x81));    // undefined in the code page
+    EXPECT_EQ(FromWindows1252("justificaci\xF3n a\xFAn"), QStringLiteral("justificación aún"));
+}
+
+TEST(MsgBoxStyle, DefaultButtonAnswers) {
+    EXPECT_EQ(DefaultAnswer(MB_YESNOCANCEL + MB_ICONQUESTION + MB_DEFBUTTON3), IDCANCEL);  // 547
+    EXPECT_EQ(DefaultAnswer(MB_YESNOCANCEL + MB_ICONQUESTION), IDYES);                     // 35
+    EXPECT_EQ(DefaultAnswer(MB_OKCANCEL + MB_ICONWARNING), IDOK);                          // 49
+    EXPECT_EQ(DefaultAnswer(MB_YESNO + MB_ICONQUESTION + MB_DEFBUTTON2), IDNO);            // 292
+    EXPECT_EQ(DefaultAnswer(MB_OK + MB_ICONWARNING), IDOK);                                // 48
+}
+
+struct BoxCase {
+    int style;
+    QStringList buttons;
+    QString default_button;
+    QString escape_button;
+    QMessageBox::Icon icon;
+};
+
+TEST(QtMessageBoxes, SpanishButtonsDefaultAndEscapeWithoutQtsCatalogue) {
+    const std::vector<BoxCase> cases = {
+        {547, {"Sí", "No", "Cancelar"}, "Cancelar", "Cancelar", QMessageBox::Question},
+        {35, {"Sí", "No", "Cancelar"}, "Sí", "Cancelar", QMessageBox::Question},
+        {49, {"Aceptar", "Cancelar"}, "Aceptar", "Cancelar", QMessageBox::Warning},
+        {292, {"Sí", "No"}, "No", "No", QMessageBox::Question},
+        {48, {"Aceptar"}, "Aceptar", "Aceptar", QMessageBox::Warning},
+    };
+    for (const BoxCase& c : cases) {
+        const auto box = BuildMessageBox(nullptr, QStringLiteral("¿Texto?"), c.style,
+                                         QStringLiteral("Atención!"));
+        QStringList texts;
+        for (QAbstractButton* button : box->buttons()) {
+            texts << button->text();
+        }
+        texts.sort();
+        QStringList expected = c.buttons;
+        expected.sort();
+        EXPECT_EQ(texts, expected) << c.style;
+        EXPECT_EQ(box->defaultButton()->text(), c.default_button) << c.style;
+        ASSERT_NE(box->escapeButton(), nullptr) << c.style;
+        EXPECT_EQ(box->escapeButton()->text(), c.escape_button) << c.style;
+        EXPECT_EQ(box->icon(), c.icon);
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("Atención!"));
+        EXPECT_EQ(box->text(), QStringLiteral("¿Texto?"));
+    }
+}
+
+TEST(QtFileDialogs, NameFiltersInQtsForm) {
+    EXPECT_EQ(QtNameFilters(QStringLiteral("Config. del ZEM (*.cfg) | *.cfg")),
+              QStringList{"Config. del ZEM (*.cfg)"});
+    EXPECT_EQ(QtNameFilters(QStringLiteral("Vorg. del ZEM (*.zem, *.z--) | *.zem; *.z--")),
+              QStringList{"Vorg. del ZEM (*.zem *.z--)"});
+    EXPECT_EQ(QtNameFilters(QStringLiteral("Texto|*.txt|Todos|*.*")),
+              (QStringList{"Texto (*.txt)", "Todos (*.*)"}));
+}
+
+TEST(QtFileDialogs, DialogSetUpFromTheSettings) {
+    FileDialogSettings settings;
+    settings.DialogTitle = QStringLiteral("Vorgicación del ZEM");
+    settings.Filter = QStringLiteral("Vorg. del ZEM (*.zem) | *.zem");
+    settings.FilterIndex = 1;
+    settings.DefaultExt = QStringLiteral("ZEM");
+    settings.Flags = cdlOFNLongNames | cdlOFNPathMustExist;
+    QFileDialog save;
+    ConfigureFileDialog(save, settings, FileDialogMode::kSave);
+    EXPECT_EQ(save.windowTitle(), settings.DialogTitle);
+    EXPECT_EQ(save.acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_EQ(save.fileMode(), QFileDialog::AnyFile);
+    EXPECT_TRUE(save.testOption(QFileDialog::DontConfirmOverwrite));
+    EXPECT_EQ(save.defaultSuffix(), QStringLiteral("ZEM"));
+    EXPECT_EQ(save.selectedNameFilter(), QStringLiteral("Vorg. del ZEM (*.zem)"));
+
+    settings.Flags |= cdlOFNFileMustExist | cdlOFNHideReadOnly;
+    QFileDialog open;
+    ConfigureFileDialog(open, settings, FileDialogMode::kOpen);
+    EXPECT_EQ(open.acceptMode(), QFileDialog::AcceptOpen);
+    EXPECT_EQ(open.fileMode(), QFileDialog::ExistingFile);
+}
+
+TEST(CommonDialog, KeepsFileNameAndEmptiesFileTitleOnCancel) {
+    scripted::FileDialogs dialogs;
+    CommonDialog dialog(dialogs, nullptr);
+    dialog.DialogTitle = QStringLiteral("Configuración del ZEM");
+    dialogs.choices = {QStringLiteral("/datos/notas/curso.cfg"), QString()};
+
+    dialog.ShowOpen();
+    EXPECT_EQ(dialog.FileName, QStringLiteral("/datos/notas/curso.cfg"));
+    EXPECT_EQ(dialog.FileTitle, QStringLiteral("curso.cfg"));
+
+    dialog.ShowSave();
+    EXPECT_EQ(dialog.FileName, QStringLiteral("/datos/notas/curso.cfg"));
+    EXPECT_EQ(dialog.FileTitle, QString());
+
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[0].mode, FileDialogMode::kOpen);
+    EXPECT_EQ(dialogs.shown[1].mode, FileDialogMode::kSave);
+    EXPECT_EQ(dialogs.shown[1].settings.FileName, QStringLiteral("/datos/notas/curso.cfg"));
+    EXPECT_EQ(dialogs.shown[1].settings.DialogTitle, QStringLiteral("Configuración del ZEM"));
+}
+
+// Last: the catalogue stays installed for the rest of the program.
+TEST(SpanishDialogs, QtsOwnTextsTurnSpanish) {
+    ASSERT_TRUE(InstallSpanishDialogs(*QCoreApplication::instance()));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "&Open"), QStringLiteral("&Abrir"));
+}
+
+}  // namespace
+}  // namespace zem

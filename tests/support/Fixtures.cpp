@@ -1,0 +1,99 @@
+#include "support/Fixtures.h"
+
+namespace zem::test {
+
+Text Field(std::string_view value) {
+    return Text(1, static_cast<char>(static_cast<unsigned char>(value.size()))) + Text(value);
+}
+
+ConfigSpec WorkedConfigSpec() {
+    ConfigSpec spec;
+    spec.students.push_back({"0", "Alumno 01"});
+    for (int row = 1; row < 60; ++row) {
+        spec.students.push_back({std::to_string(row), "\xFF"});
+    }
+    spec.situations.push_back({"0", "+", "1", "a", "E"});
+    for (int number = 1; number < 15; ++number) {
+        spec.situations.push_back({std::to_string(number), "-"});
+    }
+    return spec;
+}
+
+Text BuildConfig(const ConfigSpec& spec) {
+    Text text = Field(spec.version) + Field(spec.second) + Field(spec.id_zem) + Field(spec.date) +
+                Field(spec.corrector) + Field(spec.id_corrector) + Field(spec.corrector_number);
+    for (const StudentRecord& student : spec.students) {
+        text += Field(student.row) + Field(student.name);
+    }
+    for (const SituationRecord& situation : spec.situations) {
+        text += Field(situation.number) + Field(situation.flag);
+        if (situation.flag == "+") {
+            text += Field(situation.situation) + Field(situation.question) + Field(situation.areas);
+        }
+    }
+    return text;
+}
+
+Text WorkedGradesFile() {
+    return Text(
+        "\x04"
+        "0608"
+        "\x02"
+        "12"
+        "\x05"
+        "05/06"
+        "\x07"
+        "Docente"
+        "\x02"
+        "31"
+        "\x01"
+        "1"
+        "\x02"    // student count 2
+        "\x02 1"  // row 1
+        "\x0A"    // a line feed: the name is 10 long
+        "Alumno Uno"
+        "\x0F"
+        "31xxxxxxxxxxxxx"
+        "\x0F"
+        "20xxxxxxxxxxxxx"
+        "\x0F"
+        "3-xxxxxxxxxxxxx"
+        "\x02 4"
+        "\x0A"
+        "Alumno Dos"
+        "\x0F"
+        "=1xxxxxxxxxxxxx"
+        "\x0F"
+        "=2xxxxxxxxxxxxx"
+        "\x0F"
+        "=0xxxxxxxxxxxxx"
+        "\x02 2"  // situation count 2
+        "\x01"
+        "A"
+        "\x02 0"
+        "\x01"
+        "B"
+        "\x02 1"
+        "\r\n");
+}
+
+GradeSheet WorkedGradesSheet() {
+    GradeSheet sheet;
+    sheet.strIdZEM = "12";
+    sheet.strFechaZEM = "05/06";
+    sheet.strCorrector = "Docente";
+    sheet.strIdCorrector = "31";
+    sheet.strCorrNo = "1";
+    sheet.intEstudiantes = 2;
+    sheet.tblEstudiantes[1] = {"Alumno Uno", "31xxxxxxxxxxxxx", "20xxxxxxxxxxxxx",
+                               "3-xxxxxxxxxxxxx"};
+    sheet.tblEstudiantes[4] = {"Alumno Dos", "=1xxxxxxxxxxxxx", "=2xxxxxxxxxxxxx",
+                               "=0xxxxxxxxxxxxx"};
+    return sheet;
+}
+
+SheetIndex WorkedGradesIndex() {
+    return {{{"Alumno Uno", 1}, {"Alumno Dos", 4}}, {{"A", 0}, {"B", 1}}};
+}
+
+}  // namespace zem::test

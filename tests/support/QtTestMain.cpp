@@ -1,0 +1,14 @@
+// Test programs that need widgets run them on Qt's offscreen platform: no display, and no
+// window ever appears on a screen.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QStandardPaths>
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);  // keeps Qt away from the user's own settings
+    QApplication application(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
