@@ -19,8 +19,9 @@ constexpr int kClientHeight = 3285 / 15;
 }  // namespace
 
 frmVorg::frmVorg(Platform& platform)
-    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint),
       platform_(platform),
       cmdlgFile(platform.dialogs, this),
       report_folder_(QDir::currentPath()) {

@@ -98,6 +98,7 @@ class frmVorg : public QWidget {
     QString CheckGrades();
 
     // Files.
+    void LoadChosenFile(LoadKind kind);
     void PrepareConfigurationDialog();
     void PrepareRecoveryDialog();
     void PrepareSaveDialog();

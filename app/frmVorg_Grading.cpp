@@ -5,22 +5,20 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "app/GradeOptions.h"
 #include "app/frmVorg.h"
 
 namespace zem {
 
 namespace {
 
-// The grade code each option stands for, by option index.
-constexpr std::array<char, 6> kOptionCodes = {'0', '1', '2', '3', kNotGraded, kNoResponse};
-constexpr int kNotGradedOption = 4;
 const QColor kBlack(0, 0, 0);
 const QColor kRed(255, 0, 0);
 
 // The option that shows a code, or -1 for a code no option stands for.
 int OptionOf(char code) {
-    for (int index = 0; index < static_cast<int>(kOptionCodes.size()); ++index) {
-        if (kOptionCodes[index] == code) {
+    for (int index = 0; index < static_cast<int>(kGradeOptions.size()); ++index) {
+        if (kGradeOptions[index].code == code) {
             return index;
         }
     }
@@ -77,7 +75,7 @@ void frmVorg::GradeClicked(Criterion& criterion, int index) {
     }
     Text& grades = sheet_.tblEstudiantes[student->datum][criterion.column];
     const auto at = static_cast<std::size_t>(situation->datum);
-    const char code = kOptionCodes[index];
+    const char code = kGradeOptions[index].code;
     if (at < grades.size() && grades[at] != code) {
         grades[at] = code;
         unsaved_ = true;

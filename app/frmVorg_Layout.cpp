@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "app/GradeOptions.h"
 #include "app/frmVorg.h"
 
 namespace zem {
@@ -30,23 +31,19 @@ QFont SansFont(qreal points, bool bold) {
     return font;
 }
 
-// The six options of a criterion, by index: caption, left and width in twips.
-struct OptionSpec {
-    const char* caption;
-    int left;
-    int width;
-};
-constexpr std::array<OptionSpec, 6> kOptions = {{
-    {"0", 1200, 495},
-    {"1", 1680, 495},
-    {"2", 2160, 495},
-    {"3", 2640, 495},
-    {"Sin vorg.", 120, 1095},
-    {"NR", 3120, 615},
-}};
 constexpr int kOptionTop = 240;
 constexpr int kOptionHeight = 375;
-constexpr int kNotGradedOption = 4;
+
+// The platform's sans-serif may be wider than the font the layout was drawn for: a fixed
+// caption that would not fit its control gets a slightly smaller font instead of losing its end.
+void FitCaption(QWidget* control) {
+    constexpr qreal kSmallestPoints = 6.5;
+    QFont font = control->font();
+    while (control->sizeHint().width() > control->width() && font.pointSizeF() > kSmallestPoints) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+        control->setFont(font);
+    }
+}
 
 }  // namespace
 
@@ -69,6 +66,7 @@ void frmVorg::BuildControls() {
         QPalette palette = caption->palette();
         palette.setColor(QPalette::WindowText, kDarkBlue);
         caption->setPalette(palette);
+        FitCaption(caption);
     }
 
     cmbEstudiantes = AddList("cmbEstudiantes", {120, 1680, 4695, 555});
@@ -146,11 +144,12 @@ frmVorg::Criterion frmVorg::AddCriterion(const char* frame_name, const char* opt
     criterion.frame->setFont(SansFont(kWindowFontPoints, true));
     criterion.frame->setGeometry(Pixels(twips));
     criterion.group = new QButtonGroup(criterion.frame);
-    for (int index = 0; index < static_cast<int>(kOptions.size()); ++index) {
-        const OptionSpec& spec = kOptions[index];
+    for (int index = 0; index < static_cast<int>(kGradeOptions.size()); ++index) {
+        const GradeOption& spec = kGradeOptions[index];
         auto* option = new QRadioButton(QString::fromUtf8(spec.caption), criterion.frame);
         option->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(option_name)).arg(index));
         option->setGeometry(Pixels({spec.left, kOptionTop, spec.width, kOptionHeight}));
+        FitCaption(option);
         criterion.group->addButton(option, index);
         criterion.options[index] = option;
     }

@@ -27,19 +27,7 @@ void frmVorg::cmdConfig_Click() {
         return;
     }
     cmdlgFile.FileName = ConfigurationFileName(cmdlgFile.FileName);
-    NoteChosenFolder();
-    const QString doing = QStringLiteral("No se pudo cargar la configuración");
-    const Parsed<Text> text = ReadFileText(cmdlgFile.FileName);
-    if (!text.ok()) {
-        ShowFileError(doing, cmdlgFile.FileName, text.error());
-        return;
-    }
-    Parsed<LoadedSheet> loaded = ParseConfiguration(DecodeFileText(text.value()), sheet_);
-    if (!loaded.ok()) {
-        ShowFileError(doing, cmdlgFile.FileName, loaded.error());
-        return;
-    }
-    ApplyLoad(std::move(loaded.value()), LoadKind::kConfiguration);
+    LoadChosenFile(LoadKind::kConfiguration);
 }
 
 void frmVorg::cmdRecuperar_Click() {
@@ -48,19 +36,29 @@ void frmVorg::cmdRecuperar_Click() {
     if (cmdlgFile.FileTitle.isEmpty()) {
         return;
     }
+    LoadChosenFile(LoadKind::kGradesFile);
+}
+
+// Reads and parses the file named by the dialog whole; only a complete parse reaches the
+// window, and a failure is shown without changing anything.
+void frmVorg::LoadChosenFile(LoadKind kind) {
     NoteChosenFolder();
-    const QString doing = QStringLiteral("No se pudo recuperar la vorgicación");
+    const bool configuration = kind == LoadKind::kConfiguration;
+    const QString doing = configuration ? QStringLiteral("No se pudo cargar la configuración")
+                                        : QStringLiteral("No se pudo recuperar la vorgicación");
     const Parsed<Text> text = ReadFileText(cmdlgFile.FileName);
     if (!text.ok()) {
         ShowFileError(doing, cmdlgFile.FileName, text.error());
         return;
     }
-    Parsed<LoadedSheet> loaded = ParseGradesFile(DecodeFileText(text.value()), sheet_);
+    const Text decoded = DecodeFileText(text.value());
+    Parsed<LoadedSheet> loaded =
+        configuration ? ParseConfiguration(decoded, sheet_) : ParseGradesFile(decoded, sheet_);
     if (!loaded.ok()) {
         ShowFileError(doing, cmdlgFile.FileName, loaded.error());
         return;
     }
-    ApplyLoad(std::move(loaded.value()), LoadKind::kGradesFile);
+    ApplyLoad(std::move(loaded.value()), kind);
 }
 
 void frmVorg::PrepareConfigurationDialog() {

@@ -61,8 +61,9 @@ void FieldWalker::ThrowPastEnd(const std::string& field) const {
     if (text_.empty()) {
         throw FileError{0, "el archivo está vacío"};
     }
-    throw FileError{text_.size(), "falta " + field + ": el archivo termina en la posición " +
-                                      std::to_string(text_.size())};
+    throw FileError{text_.size(), "el archivo termina en la posición " +
+                                      std::to_string(text_.size()) +
+                                      ", antes de este campo: " + field};
 }
 
 }  // namespace zem

@@ -160,50 +160,50 @@ Text WithSituationNumber(int record, Text number) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ConfigFileErrorTest,
-    testing::Values(
-        ErrorCase{"empty_file", [] { return Text(); }, 0, "vacío"},
-        ErrorCase{"ends_inside_the_header",
-                  [] { return test::WorkedConfiguration().substr(0, 20); }, 20,
-                  "falta la identificación del corrector: el archivo termina en la posición 20"},
-        ErrorCase{"ends_inside_the_students",
-                  [] { return test::WorkedConfiguration().substr(0, 47); }, 47,
-                  "falta la fila del estudiante 3"},
-        ErrorCase{"ends_before_the_last_situation",
-                  [] { return test::WorkedConfiguration().substr(0, 395); }, 395,
-                  "falta el número de la situación 15"},
-        ErrorCase{"row_61",
-                  [] {
-                      return WithStudent(3, {"61", "\xFF"});
-                  },
-                  48, "la fila del estudiante 3 vale 61, fuera de 0 a 60"},
-        ErrorCase{"negative_row",
-                  [] {
-                      return WithStudent(3, {"-1", "\xFF"});
-                  },
-                  48, "vale -1"},
-        ErrorCase{"row_beyond_16_bits",
-                  [] {
-                      return WithStudent(3, {"40000", "\xFF"});
-                  },
-                  48, "no cabe en un entero de 16 bits"},
-        ErrorCase{"situation_number_15", [] { return WithSituationNumber(1, "15"); }, 330,
-                  "el número de la situación 1 vale 15, fuera de 0 a 14"},
-        ErrorCase{"negative_situation_number", [] { return WithSituationNumber(2, "-1"); }, 340,
-                  "vale -1"},
-        ErrorCase{"no_listed_student",
-                  [] {
-                      ConfigSpec spec = WorkedConfigSpec();
-                      spec.students[0].name = "\xFF";
-                      return BuildConfig(spec);
-                  },
-                  32, "ningún registro de estudiante"},
-        ErrorCase{"no_included_situation",
-                  [] {
-                      ConfigSpec spec = WorkedConfigSpec();
-                      spec.situations[0] = {"0", "-"};
-                      return BuildConfig(spec);
-                  },
-                  330, "ninguna situación"}),
+    testing::Values(ErrorCase{"empty_file", [] { return Text(); }, 0, "vacío"},
+                    ErrorCase{"ends_inside_the_header",
+                              [] { return test::WorkedConfiguration().substr(0, 20); }, 20,
+                              "el archivo termina en la posición 20, antes de este campo: la "
+                              "identificación del corrector"},
+                    ErrorCase{"ends_inside_the_students",
+                              [] { return test::WorkedConfiguration().substr(0, 47); }, 47,
+                              "antes de este campo: la fila del estudiante 3"},
+                    ErrorCase{"ends_before_the_last_situation",
+                              [] { return test::WorkedConfiguration().substr(0, 395); }, 395,
+                              "antes de este campo: el número de la situación 15"},
+                    ErrorCase{"row_61",
+                              [] {
+                                  return WithStudent(3, {"61", "\xFF"});
+                              },
+                              48, "la fila del estudiante 3 vale 61, fuera de 0 a 60"},
+                    ErrorCase{"negative_row",
+                              [] {
+                                  return WithStudent(3, {"-1", "\xFF"});
+                              },
+                              48, "vale -1"},
+                    ErrorCase{"row_beyond_16_bits",
+                              [] {
+                                  return WithStudent(3, {"40000", "\xFF"});
+                              },
+                              48, "no cabe en un entero de 16 bits"},
+                    ErrorCase{"situation_number_15", [] { return WithSituationNumber(1, "15"); },
+                              330, "el número de la situación 1 vale 15, fuera de 0 a 14"},
+                    ErrorCase{"negative_situation_number",
+                              [] { return WithSituationNumber(2, "-1"); }, 340, "vale -1"},
+                    ErrorCase{"no_listed_student",
+                              [] {
+                                  ConfigSpec spec = WorkedConfigSpec();
+                                  spec.students[0].name = "\xFF";
+                                  return BuildConfig(spec);
+                              },
+                              32, "ningún registro de estudiante"},
+                    ErrorCase{"no_included_situation",
+                              [] {
+                                  ConfigSpec spec = WorkedConfigSpec();
+                                  spec.situations[0] = {"0", "-"};
+                                  return BuildConfig(spec);
+                              },
+                              330, "ninguna situación"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

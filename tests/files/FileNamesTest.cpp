@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include "files/FileNames.h"
+
+namespace zem {
+namespace {
+
+TEST(ConfigurationFileName, AppendsCfgUnlessTheNameEndsInItInAnyCase) {
+    const std::vector<std::pair<QString, QString>> cases = {
+        {"/d/exam.cfg", "/d/exam.cfg"}, {"/d/EXAM.CFG", "/d/EXAM.CFG"},
+        {"/d/exam.Cfg", "/d/exam.Cfg"}, {"/d/exam.txt", "/d/exam.txt.cfg"},
+        {"/d/exam", "/d/exam.cfg"},     {"/d.cfg/exam", "/d.cfg/exam.cfg"},
+    };
+    for (const auto& [chosen, name] : cases) {
+        EXPECT_EQ(ConfigurationFileName(chosen), name) << chosen.toStdString();
+    }
+}
+
+TEST(GradesFileName, CutsTheFileNameAtItsFirstDotAndAppendsTheExtension) {
+    struct Case {
+        QString chosen;
+        bool complete;
+        QString name;
+    };
+    const std::vector<Case> cases = {
+        {"/home/a/notas/curso.final.ZEM", true, "/home/a/notas/curso.zem"},
+        {"/home/a/notas/curso.final.ZEM", false, "/home/a/notas/curso.z--"},
+        {"/home/a/notas/curso", true, "/home/a/notas/curso.zem"},
+        {"/home/a/datos.2007/curso.zem", false, "/home/a/datos.2007/curso.z--"},
+        {"/home/a/datos.2007/curso", true, "/home/a/datos.2007/curso.zem"},
+        {"curso.z--", true, "curso.zem"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(GradesFileName(c.chosen, c.complete), c.name) << c.chosen.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace zem

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <csignal>
+
+#include "files/FileText.h"
+
+namespace zem {
+namespace {
+
+Text AllBytes() {
+    Text text;
+    for (int byte = 0; byte < 256; ++byte) {
+        text.push_back(static_cast<char>(byte));
+    }
+    return text;
+}
+
+Text Contents(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    const QByteArray bytes = file.readAll();
+    return Text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+class FileTextTest : public testing::Test {
+  protected:
+    QString Path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
+    QStringList Files() const { return QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden); }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(FileTextTest, WrittenTextReadsBackFollowedByCrLf) {
+    const Text text = AllBytes() + "\r\n\n\r" + AllBytes();
+    ASSERT_EQ(WriteFileText(Path("a.zem"), text), std::nullopt);
+    const Parsed<Text> back = ReadFileText(Path("a.zem"));
+    ASSERT_TRUE(back.ok());
+    EXPECT_EQ(back.value(), text + "\r\n");
+    ASSERT_EQ(WriteFileText(Path("empty"), ""), std::nullopt);
+    EXPECT_EQ(Contents(Path("empty")), "\r\n");
+}
+
+TEST_F(FileTextTest, AWriteReplacesTheWholeFile) {
+    ASSERT_EQ(WriteFileText(Path("a.zem"), Text(1000, 'a')), std::nullopt);
+    ASSERT_EQ(WriteFileText(Path("a.zem"), "b"), std::nullopt);
+    EXPECT_EQ(Contents(Path("a.zem")), "b\r\n");
+    EXPECT_EQ(Files(), QStringList{"a.zem"});
+}
+
+TEST_F(FileTextTest, FailuresSaySoInSpanish) {
+    const Parsed<Text> missing = ReadFileText(Path("missing.cfg"));
+    ASSERT_FALSE(missing.ok());
+    EXPECT_NE(missing.error().what.find("no se pudo abrir el archivo"), std::string::npos);
+
+    const Parsed<Text> folder = ReadFileText(dir_.path());
+    EXPECT_FALSE(folder.ok());
+
+    const std::optional<FileError> nowhere = WriteFileText(Path("no/such/folder/a.zem"), "x");
+    ASSERT_TRUE(nowhere.has_value());
+    EXPECT_NE(nowhere->what.find("no se pudo"), std::string::npos);
+    // A folder where no file can be created, whoever runs the test.
+    EXPECT_TRUE(WriteFileText(QStringLiteral("/proc/zem-test.zem"), "x").has_value());
+}
+
+// A disk that fills up mid-write: a child process whose file size limit is below the text's
+// size, with the signal for it ignored, so that the write fails with an error.
+TEST_F(FileTextTest, AWriteThatFailsMidwayLeavesTheOldFileAsItWas) {
+    const Text old =
+        "\x04"
+        "0608 the grades saved an hour ago";
+    ASSERT_EQ(WriteFileText(Path("a.zem"), old), std::nullopt);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const bool failed = WriteFileText(Path("a.zem"), Text(100000, 'n')).has_value();
+        _exit(failed ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the failed write was reported as a success";
+    EXPECT_EQ(Contents(Path("a.zem")), old + "\r\n");
+    EXPECT_EQ(Files(), QStringList{"a.zem"});  // no temporary file left behind
+}
+
+}  // namespace
+}  // namespace zem

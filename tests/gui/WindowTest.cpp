@@ -1,5 +1,6 @@
 #include "gui/WindowTest.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -58,6 +59,25 @@ void WindowTest::Start(int answer, const QString& chosen) {
 
 void WindowTest::StartWithConfiguration(const Text& bytes) {
     Start(IDNO, WriteFile(QStringLiteral("exam.cfg"), bytes));
+}
+
+void WindowTest::GradeCell(int r, int p, int j) {
+    Click("cmdVer");
+    Grade("optR", r);
+    Grade("optP", p);
+    Grade("optJ", j);
+}
+
+QStringList WindowTest::BoxTexts() const {
+    QStringList texts;
+    for (std::size_t i = 1; i < doubles_.boxes.shown.size(); ++i) {
+        texts << doubles_.boxes.shown[i].text;
+    }
+    return texts;
+}
+
+QStringList WindowTest::Files() const {
+    return QDir(dir_.path()).entryList(QDir::Files);
 }
 
 QString WindowTest::WriteFile(const QString& name, const Text& bytes) const {

@@ -51,6 +51,17 @@ class WindowTest : public testing::Test {
     // Starts with the answer No and the configuration `bytes` chosen, as exam.cfg.
     void StartWithConfiguration(const Text& bytes = WorkedConfiguration());
 
+    // The grader's answer to the next message box, and choice in the next file dialog (an
+    // empty text cancels it).
+    void Answer(int answer) { doubles_.boxes.answers.push_back(answer); }
+    void Choose(const QString& path) { doubles_.dialogs.choices.push_back(path); }
+    // Grades the current cell with the options given for R, P and J.
+    void GradeCell(int r, int p, int j);
+    // The texts of the message boxes shown since start-up, the start-up question left out.
+    QStringList BoxTexts() const;
+    // The files in the test's folder.
+    QStringList Files() const;
+
     QString WriteFile(const QString& name, const Text& bytes) const;
     static Text ReadBytes(const QString& path);
     QString PathOf(const QString& name) const { return dir_.filePath(name); }

@@ -1,0 +1,131 @@
+#include "gui/WindowTest.h"
+
+namespace zem::test {
+namespace {
+
+// "finaliza" and the window's close button: no path ends the program with unsaved grades
+// unless the grader says so.
+class EndingTest : public WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        StartWithConfiguration();
+    }
+    void Finish(int answer) {
+        Answer(answer);
+        Click("cmdFin");
+    }
+    void CloseButton() { window_->close(); }
+    bool Ended() const { return !window_->isVisible(); }
+    const scripted::ShownBox& LastBox() const { return doubles_.boxes.shown.back(); }
+};
+
+TEST_F(EndingTest, FinishCancelChangesNothing) {
+    GradeCell(1, 2, 3);
+    const WindowState before = State();
+    Finish(IDCANCEL);
+    EXPECT_FALSE(Ended());
+    EXPECT_EQ(State(), before);
+    EXPECT_EQ(LastBox().text, QStringLiteral("Graba ?"));
+    EXPECT_EQ(LastBox().title, QStringLiteral("Atención!"));
+    EXPECT_EQ(LastBox().style, 35);
+}
+
+TEST_F(EndingTest, FinishNoEndsWithoutWriting) {
+    GradeCell(1, 2, 3);
+    Finish(IDNO);
+    EXPECT_TRUE(Ended());
+    EXPECT_EQ(Files(), QStringList{"exam.cfg"});
+}
+
+TEST_F(EndingTest, FinishYesSavesThenEnds) {
+    GradeCell(1, 2, 3);
+    Choose(PathOf(QStringLiteral("curso")));
+    Finish(IDYES);
+    EXPECT_TRUE(Ended());
+    EXPECT_EQ(Files(), (QStringList{"curso.zem", "exam.cfg"}));
+}
+
+TEST_F(EndingTest, FinishYesEndsOnlyWhenTheFileWasWritten) {
+    Click("cmdVer");
+    Grade("optR", 1);
+    const WindowState before = State();
+
+    Answer(IDYES);  // "Graba ?"
+    Answer(IDNO);   // " Graba igualmente ? "
+    Click("cmdFin");
+    EXPECT_FALSE(Ended());
+
+    Answer(IDYES);
+    Answer(IDYES);
+    Choose(QString());  // the save dialog cancelled
+    Click("cmdFin");
+    EXPECT_FALSE(Ended());
+
+    Answer(IDYES);
+    Answer(IDYES);
+    Choose(QStringLiteral("/proc/curso"));  // the write fails
+    Click("cmdFin");
+    EXPECT_FALSE(Ended());
+    EXPECT_EQ(State().sheet, before.sheet);
+    EXPECT_TRUE(window_->HasUnsavedGrades());
+    EXPECT_EQ(Files(), QStringList{"exam.cfg"});
+}
+
+TEST_F(EndingTest, CloseButtonWithNothingUnsavedEndsAtOnce) {
+    CloseButton();
+    EXPECT_TRUE(Ended());
+    EXPECT_TRUE(BoxTexts().isEmpty());
+}
+
+TEST_F(EndingTest, CloseButtonWithUnsavedGradesAsksAsFinishDoes) {
+    GradeCell(1, 2, 3);
+    Answer(IDCANCEL);
+    CloseButton();
+    EXPECT_FALSE(Ended());
+    EXPECT_EQ(LastBox().text, QStringLiteral("Graba ?"));
+    EXPECT_EQ(LastBox().style, 35);
+
+    Answer(IDYES);
+    Choose(QString());  // the save dialog cancelled
+    CloseButton();
+    EXPECT_FALSE(Ended());
+
+    Answer(IDYES);
+    Choose(PathOf(QStringLiteral("curso")));
+    CloseButton();
+    EXPECT_TRUE(Ended());
+    EXPECT_EQ(Files(), (QStringList{"curso.zem", "exam.cfg"}));
+}
+
+TEST_F(EndingTest, CloseButtonAnsweredNoEndsWithoutWriting) {
+    GradeCell(1, 2, 3);
+    Answer(IDNO);
+    CloseButton();
+    EXPECT_TRUE(Ended());
+    EXPECT_EQ(Files(), QStringList{"exam.cfg"});
+}
+
+TEST_F(EndingTest, AGradeClickedBackToWhatWasSavedStillCountsAsSaved) {
+    GradeCell(1, 2, 3);
+    Choose(PathOf(QStringLiteral("curso")));
+    Click("cmdGrabar");
+    Grade("optR", 1);  // the code already stored
+    CloseButton();
+    EXPECT_TRUE(Ended());
+}
+
+TEST_F(EndingTest, FinishYesAfterAResetSavesTheEmptyListsWithoutFailing) {
+    GradeCell(1, 2, 3);
+    Answer(IDOK);
+    Click("cmdReset");
+    Choose(PathOf(QStringLiteral("vacio")));
+    Finish(IDYES);
+    EXPECT_TRUE(Ended());
+    EXPECT_EQ(ReadBytes(PathOf(QStringLiteral("vacio.zem"))),
+              Field("0608") + Field("A-1") + Field("22/04/07") + Field("Docente 7") + Field("17") +
+                  Field("1") + std::string(1, '\0') + Field(" 0") + "\r\n");
+}
+
+}  // namespace
+}  // namespace zem::test

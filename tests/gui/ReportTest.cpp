@@ -1,0 +1,74 @@
+#include <QDir>
+
+#include "gui/WindowTest.h"
+
+namespace zem::test {
+namespace {
+
+const Text kHeader = "Estud.\t\tpertinencia\t\tconsistencia\t\tjustificaci\xF3n\r\n";
+const Text kLegend =
+    "'-': no vorgicado a\xFAn       'x': excluida       '=': no respondida      "
+    "0, 1, 2, 3: vorgicaci\xF3n\r\n";
+
+class ReportTest : public WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        ConfigSpec spec = WorkedConfigSpec();
+        spec.students[4] = {"4", " Beto "};
+        StartWithConfiguration(BuildConfig(spec));
+    }
+    QString Report() const { return PathOf(QStringLiteral("ZEM.TXT")); }
+};
+
+TEST_F(ReportTest, ImprimeWritesZemTxtBesideTheChosenFileAndOpensIt) {
+    GradeCell(2, 5, 0);
+    Click("cmdImprimir");
+    EXPECT_EQ(ReadBytes(Report()),
+              kHeader + "Alumno 01\t\t2xxxxxxxxxxxxxx\t\t=xxxxxxxxxxxxxx\t\t0xxxxxxxxxxxxxx\r\n" +
+                  " Beto \t\t-xxxxxxxxxxxxxx\t\t-xxxxxxxxxxxxxx\t\t-xxxxxxxxxxxxxx\r\n" +
+                  "\r\n\r\n" + kLegend);
+    EXPECT_EQ(doubles_.editor.opened, QStringList{Report()});
+    EXPECT_TRUE(BoxTexts().isEmpty());
+}
+
+TEST_F(ReportTest, ASecondReportReplacesTheFirstAndOpensAnotherEditor) {
+    Click("cmdImprimir");
+    GradeCell(1, 1, 1);
+    Click("cmdImprimir");
+    EXPECT_EQ(ReadBytes(Report()),
+              kHeader + "Alumno 01\t\t1xxxxxxxxxxxxxx\t\t1xxxxxxxxxxxxxx\t\t1xxxxxxxxxxxxxx\r\n" +
+                  " Beto \t\t-xxxxxxxxxxxxxx\t\t-xxxxxxxxxxxxxx\t\t-xxxxxxxxxxxxxx\r\n" +
+                  "\r\n\r\n" + kLegend);
+    EXPECT_EQ(doubles_.editor.opened.size(), 2);
+}
+
+TEST_F(ReportTest, TheReportFollowsTheFolderOfTheFileChosenLast) {
+    QDir(PathOf(QString())).mkdir(QStringLiteral("otra"));
+    Answer(IDYES);
+    Choose(PathOf(QStringLiteral("otra/curso.zem")));
+    Click("cmdGrabar");
+    Click("cmdImprimir");
+    EXPECT_EQ(doubles_.editor.opened, QStringList{PathOf(QStringLiteral("otra/ZEM.TXT"))});
+    EXPECT_FALSE(ReadBytes(PathOf(QStringLiteral("otra/ZEM.TXT"))).empty());
+}
+
+TEST_F(ReportTest, AnEditorThatCannotStartIsReportedAndTheReportStays) {
+    doubles_.editor.starts = false;
+    Click("cmdImprimir");
+    EXPECT_FALSE(ReadBytes(Report()).empty());
+    ASSERT_EQ(BoxTexts().size(), 1);
+    EXPECT_TRUE(BoxTexts()[0].contains(Report()));
+    EXPECT_TRUE(BoxTexts()[0].contains(QStringLiteral("no se pudo abrir un editor")));
+}
+
+TEST_F(ReportTest, AReportThatCannotBeWrittenIsReportedAndNoEditorStarts) {
+    QDir(PathOf(QString())).mkdir(QStringLiteral("ZEM.TXT"));  // a folder in the report's place
+    Click("cmdImprimir");
+    ASSERT_EQ(BoxTexts().size(), 1);
+    EXPECT_TRUE(BoxTexts()[0].startsWith(QStringLiteral("No se pudo escribir el informe")));
+    EXPECT_TRUE(doubles_.editor.opened.isEmpty());
+}
+
+}  // namespace
+}  // namespace zem::test

@@ -1,0 +1,130 @@
+#include "gui/WindowTest.h"
+
+namespace zem::test {
+namespace {
+
+// The worked configuration saved with Alumno 01's situation 0 graded r, p, j (codes).
+Text SavedWorkedConfiguration(char r, char p, char j) {
+    const auto grades = [](char code) { return "\x0F" + std::string(1, code) + Text(14, 'x'); };
+    return Field("0608") + Field("A-1") + Field("22/04/07") + Field("Docente 7") + Field("17") +
+           Field("1") + "\x01" + Field(" 0") + Field("Alumno 01") + grades(r) + grades(p) +
+           grades(j) + Field(" 1") + Field("1/a [E]") + Field(" 0") + "\r\n";
+}
+
+class SaveTest : public WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        StartWithConfiguration();
+    }
+    bool Save() { return window_->cmdGrabar_Click(); }
+};
+
+TEST_F(SaveTest, ACompleteSheetIsSavedAsZemWithoutAQuestion) {
+    GradeCell(1, 2, 3);
+    Choose(PathOf(QStringLiteral("curso.final.ZEM")));
+    Click("cmdGrabar");
+    EXPECT_TRUE(BoxTexts().isEmpty());
+    EXPECT_EQ(Files(), (QStringList{"curso.zem", "exam.cfg"}));
+    EXPECT_EQ(ReadBytes(PathOf(QStringLiteral("curso.zem"))),
+              SavedWorkedConfiguration('1', '2', '3'));
+    EXPECT_FALSE(window_->HasUnsavedGrades());
+
+    const scripted::ShownDialog& dialog = doubles_.dialogs.shown.back();
+    EXPECT_EQ(dialog.mode, FileDialogMode::kSave);
+    EXPECT_EQ(dialog.settings.DialogTitle, QStringLiteral("Vorgicación del ZEM"));
+    EXPECT_EQ(dialog.settings.Filter, QStringLiteral("Vorg. del ZEM (*.zem) | *.zem"));
+    EXPECT_EQ(dialog.settings.FilterIndex, 1);
+    EXPECT_EQ(dialog.settings.DefaultExt, QStringLiteral("ZEM"));
+    EXPECT_EQ(dialog.settings.Flags, 0x200800);
+
+    // The next dialog starts with the name written; an existing file is replaced without asking.
+    Grade("optJ", 0);
+    Choose(PathOf(QStringLiteral("curso.zem")));
+    Click("cmdGrabar");
+    EXPECT_EQ(doubles_.dialogs.shown.back().settings.FileName, PathOf(QStringLiteral("curso.zem")));
+    EXPECT_EQ(ReadBytes(PathOf(QStringLiteral("curso.zem"))),
+              SavedWorkedConfiguration('1', '2', '0'));
+    EXPECT_TRUE(BoxTexts().isEmpty());
+}
+
+TEST_F(SaveTest, AnIncompleteSheetAsksAndNoTouchesNothing) {
+    Answer(IDNO);
+    EXPECT_FALSE(Save());
+    ASSERT_EQ(doubles_.boxes.shown.size(), 2u);
+    const scripted::ShownBox& box = doubles_.boxes.shown[1];
+    EXPECT_EQ(box.text, QStringLiteral("Vorgicación incompleta. Graba igualmente ? "));
+    EXPECT_EQ(box.title, QStringLiteral("Atención!"));
+    EXPECT_EQ(box.style, 292);
+    EXPECT_EQ(doubles_.dialogs.shown.size(), 1u);  // no save dialog
+    EXPECT_EQ(Files(), QStringList{"exam.cfg"});
+}
+
+TEST_F(SaveTest, AnIncompleteSheetSavedAnywayGetsZDashDash) {
+    Click("cmdVer");
+    Grade("optR", 2);
+    Answer(IDYES);
+    Choose(PathOf(QStringLiteral("curso")));
+    EXPECT_TRUE(Save());
+    EXPECT_EQ(ReadBytes(PathOf(QStringLiteral("curso.z--"))),
+              SavedWorkedConfiguration('2', '-', '-'));
+}
+
+TEST_F(SaveTest, AnInconsistentSheetAsksWithItsOwnMessage) {
+    GradeCell(5, 5, 1);
+    Answer(IDYES);
+    Choose(PathOf(QStringLiteral("curso.zem")));
+    EXPECT_TRUE(Save());
+    EXPECT_EQ(BoxTexts(), QStringList{"Vorgicación inconsistente. Graba igualmente ? "});
+    EXPECT_EQ(Files(), (QStringList{"curso.z--", "exam.cfg"}));
+}
+
+TEST_F(SaveTest, CancellingTheDialogWritesNothingAndKeepsTheGradesUnsaved) {
+    GradeCell(1, 1, 1);
+    Choose(QString());
+    EXPECT_FALSE(Save());
+    EXPECT_EQ(Files(), QStringList{"exam.cfg"});
+    EXPECT_TRUE(window_->HasUnsavedGrades());
+}
+
+TEST_F(SaveTest, AFailedWriteSaysSoAndKeepsTheGradesUnsaved) {
+    GradeCell(1, 1, 1);
+    const WindowState before = State();
+    Choose(QStringLiteral("/proc/curso.zem"));  // no file can be created there, even by root
+    EXPECT_FALSE(Save());
+    ASSERT_EQ(BoxTexts().size(), 1);
+    EXPECT_TRUE(BoxTexts()[0].startsWith(QStringLiteral("No se pudo grabar la vorgicación")));
+    EXPECT_TRUE(BoxTexts()[0].contains(QStringLiteral("/proc/curso.zem")));
+    EXPECT_EQ(doubles_.boxes.shown.back().style, 48);
+    EXPECT_EQ(State(), before);
+}
+
+TEST_F(SaveTest, TheCheckMovesTheSelectionToTheFirstProblemBeforeAsking) {
+    ConfigSpec spec = WorkedConfigSpec();
+    spec.students[1] = {"1", "Beto"};
+    spec.situations[6] = {"6", "+", "7", "g", "A"};
+    Choose(WriteFile(QStringLiteral("two.cfg"), BuildConfig(spec)));
+    Click("cmdConfig");
+    GradeCell(1, 1, 1);
+    Pick("cmbSituaciones", 1);
+    GradeCell(2, 2, 2);
+    Pick("cmbEstudiantes", 1);
+    Pick("cmbSituaciones", 0);
+    GradeCell(3, 3, 3);  // Beto's situation 6 is the one cell left
+    Pick("cmbEstudiantes", 0);
+    Click("cmdVer");
+
+    Answer(IDNO);
+    EXPECT_FALSE(Save());
+    const WindowState state = State();
+    EXPECT_EQ(state.student, 1);
+    EXPECT_EQ(state.situation, 1);
+    EXPECT_EQ(state.sheet.intEstudiante, 1);
+    EXPECT_EQ(state.sheet.intSituacion, 7);
+    EXPECT_FALSE(state.frames_visible);
+    EXPECT_TRUE(state.enabled.contains(QStringLiteral("cmdVer")));
+    EXPECT_EQ(state.red, (QStringList{"optR(4)", "optP(4)", "optJ(4)"}));  // Beto's cell shown
+}
+
+}  // namespace
+}  // namespace zem::test
