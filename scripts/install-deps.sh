@@ -7,7 +7,7 @@ packages="
   cmake make g++ pkg-config
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-translations-l10n
   libgtest-dev
-  fonts-dejavu-core
+  fonts-dejavu-core xdg-utils
 "
 
 missing=""
