@@ -14,19 +14,18 @@ constexpr int kStudentRecords = 60;
 
 void ReadHeader(FieldWalker& walker, LoadedSheet& loaded) {
     GradeSheet& sheet = loaded.sheet;
-    loaded.version = walker.Counted("la versión");
-    walker.Counted("el segundo campo del encabezado");
-    sheet.strIdZEM = walker.Counted("la identificación del ZEM");
-    sheet.strFechaZEM = walker.Counted("la fecha del ZEM");
-    sheet.strCorrector = walker.Counted("el nombre del corrector");
-    sheet.strIdCorrector = walker.Counted("la identificación del corrector");
-    sheet.strCorrNo = walker.Number("el número de corrector") == 0 ? "1" : "2";
+    loaded.version = walker.Counted({"la versión"});
+    walker.Counted({"el segundo campo del encabezado"});
+    sheet.strIdZEM = walker.Counted({"la identificación del ZEM"});
+    sheet.strFechaZEM = walker.Counted({"la fecha del ZEM"});
+    sheet.strCorrector = walker.Counted({"el nombre del corrector"});
+    sheet.strIdCorrector = walker.Counted({"la identificación del corrector"});
+    sheet.strCorrNo = Text(1, walker.Number({"el número de corrector"}) == 0 ? '1' : '2');
 }
 
 void ReadStudent(FieldWalker& walker, int record, LoadedSheet& loaded) {
-    const int row =
-        walker.Integer16(NumberedField("la fila del estudiante ", record), 0, kRows - 1);
-    const Text name = walker.Counted(NumberedField("el nombre del estudiante ", record));
+    const int row = walker.Integer16(FieldName{"la fila del estudiante", record}, 0, kRows - 1);
+    const Text name = walker.Counted(FieldName{"el nombre del estudiante", record});
     auto& cells = loaded.sheet.tblEstudiantes[row];
     if (name == kEmptySlot) {
         cells[kName].clear();
@@ -56,14 +55,14 @@ void MarkSituation(GradeSheet& sheet, int k, char mark) {
 void ReadSituation(FieldWalker& walker, int k, LoadedSheet& loaded) {
     const int record = k + 1;
     const int number =
-        walker.Integer16(NumberedField("el número de la situación ", record), 0, kSituations - 1);
-    if (walker.Counted(NumberedField("la marca de la situación ", record)) != kIncluded) {
+        walker.Integer16(FieldName{"el número de la situación", record}, 0, kSituations - 1);
+    if (walker.Counted(FieldName{"la marca de la situación", record}) != kIncluded) {
         MarkSituation(loaded.sheet, k, kExcluded);
         return;
     }
-    const Text situation = walker.Counted(NumberedField("el texto de la situación ", record));
-    const Text question = walker.Counted(NumberedField("la pregunta de la situación ", record));
-    const Text areas = walker.Counted(NumberedField("las áreas de la situación ", record));
+    const Text situation = walker.Counted(FieldName{"el texto de la situación", record});
+    const Text question = walker.Counted(FieldName{"la pregunta de la situación", record});
+    const Text areas = walker.Counted(FieldName{"las áreas de la situación", record});
     loaded.index.situations.push_back({situation + "/" + question + " [" + areas + "]", number});
     MarkSituation(loaded.sheet, k, kNotGraded);
 }
@@ -85,10 +84,10 @@ Parsed<LoadedSheet> ParseConfiguration(std::string_view text, const GradeSheet& 
             ReadSituation(walker, k, loaded);
         }
         if (loaded.index.students.empty()) {
-            return walker.ErrorAt(students_at, "ningún registro de estudiante tiene un nombre");
+            return FileError{students_at, "ningún registro de estudiante tiene un nombre"};
         }
         if (loaded.index.situations.empty()) {
-            return walker.ErrorAt(situations_at, "ninguna situación está incluida");
+            return FileError{situations_at, "ninguna situación está incluida"};
         }
         return loaded;
     } catch (const FileError& error) {

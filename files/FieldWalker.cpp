@@ -7,16 +7,20 @@
 
 namespace zem {
 
-Text FieldWalker::Counted(const std::string& field) {
-    const std::optional<CountedField> read = ReadCountedField(text_, next_);
+std::string FieldName::ToString() const {
+    return record == 0 ? std::string(text) : text + (" " + std::to_string(record));
+}
+
+Text FieldWalker::Counted(FieldName field) {
+    std::optional<CountedField> read = ReadCountedField(text_, next_);
     if (!read) {
         ThrowPastEnd(field);
     }
     next_ = read->next;
-    return read->value;
+    return std::move(read->value);
 }
 
-int FieldWalker::CountCharacter(const std::string& field) {
+int FieldWalker::CountCharacter(FieldName field) {
     const std::optional<zem::CountCharacter> read = ReadCountCharacter(text_, next_);
     if (!read) {
         ThrowPastEnd(field);
@@ -25,45 +29,46 @@ int FieldWalker::CountCharacter(const std::string& field) {
     return read->number;
 }
 
-double FieldWalker::Number(const std::string& field) {
+double FieldWalker::Number(FieldName field) {
     return FieldNumber(Counted(field));
 }
 
-std::int16_t FieldWalker::Integer16(const std::string& field, int low, int high) {
+std::int16_t FieldWalker::Integer16(FieldName field, int low, int high) {
     return static_cast<std::int16_t>(Integer(field, low, high, 16));
 }
 
-std::int32_t FieldWalker::Integer32(const std::string& field, int low, int high) {
+std::int32_t FieldWalker::Integer32(FieldName field, int low, int high) {
     return static_cast<std::int32_t>(Integer(field, low, high, 32));
 }
 
-std::int64_t FieldWalker::Integer(const std::string& field, int low, int high, int bits) {
+std::int64_t FieldWalker::Integer(FieldName field, int low, int high, int bits) {
     const std::size_t at = next_;
     const double number = Number(field);
     const std::optional<std::int64_t> integer = bits == 16
                                                     ? std::optional<std::int64_t>(ToInt16(number))
                                                     : std::optional<std::int64_t>(ToInt32(number));
     if (!integer) {
-        throw ErrorAt(at, field + " no cabe en un entero de " + std::to_string(bits) + " bits");
+        throw ErrorAt(at, field, "no cabe en un entero de " + std::to_string(bits) + " bits");
     }
     if (*integer < low || *integer > high) {
-        throw ErrorAt(at, field + " vale " + std::to_string(*integer) + ", fuera de " +
-                              std::to_string(low) + " a " + std::to_string(high));
+        throw ErrorAt(at, field,
+                      "vale " + std::to_string(*integer) + ", fuera de " + std::to_string(low) +
+                          " a " + std::to_string(high));
     }
     return *integer;
 }
 
-FileError FieldWalker::ErrorAt(std::size_t position, const std::string& what) const {
-    return FileError{position, what};
+FileError FieldWalker::ErrorAt(std::size_t position, FieldName field, const std::string& what) {
+    return FileError{position, field.ToString() + " " + what};
 }
 
-void FieldWalker::ThrowPastEnd(const std::string& field) const {
+void FieldWalker::ThrowPastEnd(FieldName field) const {
     if (text_.empty()) {
         throw FileError{0, "el archivo está vacío"};
     }
     throw FileError{text_.size(), "el archivo termina en la posición " +
                                       std::to_string(text_.size()) +
-                                      ", antes de este campo: " + field};
+                                      ", antes de este campo: " + field.ToString()};
 }
 
 }  // namespace zem

@@ -13,35 +13,35 @@ namespace zem {
 namespace {
 
 constexpr std::size_t kLongestValue = 255;
-constexpr char kCriterionLetters[] = " RPJ";
 
 void ReadHeader(FieldWalker& walker, LoadedSheet& loaded) {
     GradeSheet& sheet = loaded.sheet;
-    loaded.version = walker.Counted("la versión");
-    sheet.strIdZEM = walker.Counted("la identificación del ZEM");
-    sheet.strFechaZEM = walker.Counted("la fecha del ZEM");
-    sheet.strCorrector = walker.Counted("el nombre del corrector");
-    sheet.strIdCorrector = walker.Counted("la identificación del corrector");
-    sheet.strCorrNo = walker.Counted("el número de corrector");
+    loaded.version = walker.Counted({"la versión"});
+    sheet.strIdZEM = walker.Counted({"la identificación del ZEM"});
+    sheet.strFechaZEM = walker.Counted({"la fecha del ZEM"});
+    sheet.strCorrector = walker.Counted({"el nombre del corrector"});
+    sheet.strIdCorrector = walker.Counted({"la identificación del corrector"});
+    sheet.strCorrNo = walker.Counted({"el número de corrector"});
 }
 
 Text ReadGradeString(FieldWalker& walker, Column column, int record) {
-    const std::string field = std::string("las notas ") + kCriterionLetters[column] +
-                              " del estudiante " + std::to_string(record);
+    static constexpr const char* kNames[] = {"", "las notas R del estudiante",
+                                             "las notas P del estudiante",
+                                             "las notas J del estudiante"};
+    const FieldName field{kNames[column], record};
     const std::size_t at = walker.Position();
     Text grades = walker.Counted(field);
     if (grades.size() != static_cast<std::size_t>(kSituations)) {
-        throw walker.ErrorAt(
-            at, field + " tienen " + std::to_string(grades.size()) + " caracteres en lugar de 15");
+        throw FieldWalker::ErrorAt(
+            at, field, "tienen " + std::to_string(grades.size()) + " caracteres en lugar de 15");
     }
     return grades;
 }
 
 void ReadStudent(FieldWalker& walker, int record, LoadedSheet& loaded) {
-    const int row =
-        walker.Integer16(NumberedField("la fila del estudiante ", record), 0, kRows - 1);
+    const int row = walker.Integer16(FieldName{"la fila del estudiante", record}, 0, kRows - 1);
     auto& cells = loaded.sheet.tblEstudiantes[row];
-    cells[kName] = walker.Counted(NumberedField("el nombre del estudiante ", record));
+    cells[kName] = walker.Counted(FieldName{"el nombre del estudiante", record});
     loaded.index.students.push_back({cells[kName], row});
     for (Column column : kCriteria) {
         cells[column] = ReadGradeString(walker, column, record);
@@ -50,9 +50,9 @@ void ReadStudent(FieldWalker& walker, int record, LoadedSheet& loaded) {
 
 void ReadStudents(FieldWalker& walker, LoadedSheet& loaded) {
     const std::size_t at = walker.Position();
-    const int count = walker.CountCharacter("la cantidad de estudiantes");
+    const int count = walker.CountCharacter({"la cantidad de estudiantes"});
     if (count == 0) {
-        throw walker.ErrorAt(at, "el archivo no tiene ningún estudiante");
+        throw FileError{at, "el archivo no tiene ningún estudiante"};
     }
     loaded.sheet.intEstudiantes = static_cast<std::int16_t>(count);
     for (int record = 1; record <= count; ++record) {
@@ -63,15 +63,15 @@ void ReadStudents(FieldWalker& walker, LoadedSheet& loaded) {
 void ReadSituations(FieldWalker& walker, LoadedSheet& loaded) {
     const std::size_t at = walker.Position();
     const int count =
-        walker.Integer16("la cantidad de situaciones", std::numeric_limits<std::int16_t>::min(),
+        walker.Integer16({"la cantidad de situaciones"}, std::numeric_limits<std::int16_t>::min(),
                          std::numeric_limits<std::int16_t>::max());
     if (count <= 0) {
-        throw walker.ErrorAt(at, "el archivo no tiene ninguna situación");
+        throw FileError{at, "el archivo no tiene ninguna situación"};
     }
     for (int record = 1; record <= count; ++record) {
-        Text label = walker.Counted(NumberedField("el texto de la situación ", record));
-        const int number = walker.Integer32(NumberedField("el número de la situación ", record), 0,
-                                            kSituations - 1);
+        Text label = walker.Counted(FieldName{"el texto de la situación", record});
+        const int number =
+            walker.Integer32(FieldName{"el número de la situación", record}, 0, kSituations - 1);
         loaded.index.situations.push_back({std::move(label), number});
     }
 }
