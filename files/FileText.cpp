@@ -31,7 +31,9 @@ Parsed<Text> ReadFileText(const QString& path) {
 
 std::optional<FileError> WriteFileText(const QString& path, const Text& text) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered, so that a write cut short (a full disk) is seen here: a buffered write is
+    // flushed at commit, where Qt may take a short write for a complete one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         return IoError("no se pudo crear el archivo", file);
     }
     const Text content = text + "\r\n";

@@ -69,27 +69,28 @@ TEST_F(FileTextTest, FailuresSaySoInSpanish) {
 }
 
 // A disk that fills up mid-write: a child process whose file size limit is below the text's
-// size, with the signal for it ignored, so that the write fails with an error.
+// size, with the signal for it ignored, so that the write fails with an error. Small texts
+// matter as much as large ones: a buffered write reaches the disk only at the commit.
 TEST_F(FileTextTest, AWriteThatFailsMidwayLeavesTheOldFileAsItWas) {
-    const Text old =
-        "\x04"
-        "0608 the grades saved an hour ago";
-    ASSERT_EQ(WriteFileText(Path("a.zem"), old), std::nullopt);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{4096, 4096};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        const bool failed = WriteFileText(Path("a.zem"), Text(100000, 'n')).has_value();
-        _exit(failed ? 0 : 1);
+    const Text old = "old grades, saved an hour ago";
+    for (const std::size_t size : {std::size_t{120}, std::size_t{100000}}) {
+        ASSERT_EQ(WriteFileText(Path("a.zem"), old), std::nullopt);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{50, 50};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            const bool failed = WriteFileText(Path("a.zem"), Text(size, 'n')).has_value();
+            _exit(failed ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "a failed write of " << size << " bytes passed";
+        EXPECT_EQ(Contents(Path("a.zem")), old + "\r\n") << size;
+        EXPECT_EQ(Files(), QStringList{"a.zem"});  // no temporary file left behind
     }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the failed write was reported as a success";
-    EXPECT_EQ(Contents(Path("a.zem")), old + "\r\n");
-    EXPECT_EQ(Files(), QStringList{"a.zem"});  // no temporary file left behind
 }
 
 }  // namespace

@@ -1,3 +1,7 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "gui/WindowTest.h"
 
 namespace zem::test {
@@ -97,6 +101,45 @@ TEST_F(SaveTest, AFailedWriteSaysSoAndKeepsTheGradesUnsaved) {
     EXPECT_TRUE(BoxTexts()[0].contains(QStringLiteral("/proc/curso.zem")));
     EXPECT_EQ(doubles_.boxes.shown.back().style, 48);
     EXPECT_EQ(State(), before);
+}
+
+// A file size limit below the new file's size makes the write fail as a full disk does.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        saved_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, saved_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, saved_handler_);
+    }
+
+  private:
+    rlimit saved_{};
+    void (*saved_handler_)(int) = nullptr;
+};
+
+TEST_F(SaveTest, ADiskThatFillsMidSaveLeavesTheOldFileAndTheGradesUnsaved) {
+    const Text old = SavedWorkedConfiguration('0', '0', '0');
+    WriteFile(QStringLiteral("curso.zem"), old);
+    GradeCell(1, 2, 3);
+    const WindowState before = State();
+    bool written = true;
+    {
+        const FileSizeLimit limit(50);
+        Choose(PathOf(QStringLiteral("curso.zem")));
+        written = Save();
+    }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(ReadBytes(PathOf(QStringLiteral("curso.zem"))), old);
+    EXPECT_EQ(Files(), (QStringList{"curso.zem", "exam.cfg"}));  // no temporary file left
+    EXPECT_EQ(State(), before);
+    EXPECT_TRUE(window_->HasUnsavedGrades());
+    ASSERT_EQ(BoxTexts().size(), 1);
+    EXPECT_TRUE(BoxTexts()[0].startsWith(QStringLiteral("No se pudo grabar la vorgicación")));
 }
 
 TEST_F(SaveTest, TheCheckMovesTheSelectionToTheFirstProblemBeforeAsking) {
