@@ -1,17 +1,31 @@
 #!/bin/sh
-# Installs the Debian 12 packages that building, testing and running the
-# program need. Safe to run again: it only installs what is missing.
+# Installs the Debian 12 packages a task needs; safe to run again: it installs only what is
+# missing. Usage: install-deps.sh [group...], groups as below; no group means "build".
 set -eu
 
-packages="
-  cmake make g++ pkg-config
-  qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-translations-l10n
-  libgtest-dev
-  fonts-dejavu-core xdg-utils
-"
+build="cmake make g++ pkg-config
+       qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-translations-l10n
+       libgtest-dev fonts-dejavu-core xdg-utils"
+sanitize="$build"
+fuzz="cmake make clang-14 libclang-rt-14-dev"
+bench="$build libbenchmark-dev xvfb python3 python3-xlib"
+package="$build dpkg-dev file"
+
+packages=""
+for group in ${*:-build}; do
+    case "$group" in
+    build) packages="$packages $build" ;;
+    sanitize) packages="$packages $sanitize" ;;
+    fuzz) packages="$packages $fuzz" ;;
+    bench) packages="$packages $bench" ;;
+    package) packages="$packages $package" ;;
+    *) echo "install-deps.sh: unknown group $group" >&2; exit 2 ;;
+    esac
+done
 
 missing=""
 for p in $packages; do
+    case " $missing " in *" $p "*) continue ;; esac
     status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
     case "$status" in
     *"install ok installed"*) ;;
