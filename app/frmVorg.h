@@ -68,7 +68,8 @@ class frmVorg : public QWidget {
                      bool bold);
     QToolButton* AddButton(const char* name, const QString& caption, const char* picture,
                            QRect twips);
-    QComboBox* AddList(const char* name, QRect twips);
+    QLabel* AddCaption(const char* name, const QString& caption, QRect twips, bool bold);
+    QComboBox* AddList(const char* name, QRect twips, QLabel* caption);
     Criterion AddCriterion(const char* frame_name, const char* option_name, const QString& caption,
                            QRect twips, Column column);
     void ConnectHandlers();

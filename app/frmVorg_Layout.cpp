@@ -45,6 +45,18 @@ void FitCaption(QWidget* control) {
     }
 }
 
+// Tab stops at a group's selected option only, and the arrow keys move within the group, as in
+// the option groups the window was first drawn with.
+void KeepTabStopOnSelectedOption(QButtonGroup* group) {
+    const auto update = [group] {
+        for (QAbstractButton* option : group->buttons()) {
+            option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+        }
+    };
+    QObject::connect(group, &QButtonGroup::idToggled, group, update);
+    update();
+}
+
 }  // namespace
 
 void frmVorg::BuildControls() {
@@ -56,23 +68,15 @@ void frmVorg::BuildControls() {
     lblCorrector = AddLabel("lblCorrector", "Corrector: ", {120, 480, 3615, 255}, 12, true);
     lblIdCorrector = AddLabel("lblIdCorrector", "Id Corrector: ", {3840, 480, 2895, 255}, 12, true);
     lblCorrNo = AddLabel("lblCorrNo", "Corrector 1/2: ", {120, 840, 1935, 255}, 12, true);
-    const QString situations_caption = QStringLiteral("situación / pregunta [áreas]");
-    const QString students_caption = QStringLiteral("estudiante");
-    for (QLabel* caption :
-         {AddLabel("Label2", situations_caption, {4920, 1200, 2775, 255}, kWindowFontPoints, true),
-          AddLabel("Label1", students_caption, {120, 1440, 1095, 255}, kWindowFontPoints, true),
-          AddLabel("Label3", QStringLiteral("[E: AEDS - I: SIC - B: AB - A: AC - C: CC]"),
-                   {4920, 1440, 2895, 255}, kWindowFontPoints, false)}) {
-        QPalette palette = caption->palette();
-        palette.setColor(QPalette::WindowText, kDarkBlue);
-        caption->setPalette(palette);
-        FitCaption(caption);
-    }
+    QLabel* situations_caption = AddCaption(
+        "Label2", QStringLiteral("situación / pregunta [áreas]"), {4920, 1200, 2775, 255}, true);
+    QLabel* students_caption =
+        AddCaption("Label1", QStringLiteral("estudiante"), {120, 1440, 1095, 255}, true);
+    AddCaption("Label3", QStringLiteral("[E: AEDS - I: SIC - B: AB - A: AC - C: CC]"),
+               {4920, 1440, 2895, 255}, false);
 
-    cmbEstudiantes = AddList("cmbEstudiantes", {120, 1680, 4695, 555});
-    cmbEstudiantes->setAccessibleName(students_caption);
-    cmbSituaciones = AddList("cmbSituaciones", {4920, 1680, 2895, 555});
-    cmbSituaciones->setAccessibleName(situations_caption);
+    cmbEstudiantes = AddList("cmbEstudiantes", {120, 1680, 4695, 555}, students_caption);
+    cmbSituaciones = AddList("cmbSituaciones", {4920, 1680, 2895, 555}, situations_caption);
 
     cmdVer = AddButton("cmdVer", {}, "ver", {7920, 1680, 615, 495});
     cmdVer->setAccessibleName(QStringLiteral("ver"));
@@ -111,6 +115,16 @@ QLabel* frmVorg::AddLabel(const char* name, const QString& caption, QRect twips,
     return label;
 }
 
+// A dark blue caption of the window's own.
+QLabel* frmVorg::AddCaption(const char* name, const QString& caption, QRect twips, bool bold) {
+    QLabel* label = AddLabel(name, caption, twips, kWindowFontPoints, bold);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, kDarkBlue);
+    label->setPalette(palette);
+    FitCaption(label);
+    return label;
+}
+
 QToolButton* frmVorg::AddButton(const char* name, const QString& caption, const char* picture,
                                 QRect twips) {
     auto* button = new QToolButton(this);
@@ -125,8 +139,11 @@ QToolButton* frmVorg::AddButton(const char* name, const QString& caption, const 
     return button;
 }
 
-QComboBox* frmVorg::AddList(const char* name, QRect twips) {
+// A list is named by the caption above it, for screen readers too.
+QComboBox* frmVorg::AddList(const char* name, QRect twips, QLabel* caption) {
     auto* list = new QComboBox(this);
+    caption->setBuddy(list);
+    list->setAccessibleName(caption->text());
     list->setObjectName(QString::fromLatin1(name));
     list->setEditable(false);  // a typed text would leave the list without a current entry
     list->setFont(SansFont(18, true));
@@ -154,6 +171,7 @@ frmVorg::Criterion frmVorg::AddCriterion(const char* frame_name, const char* opt
         criterion.options[index] = option;
     }
     criterion.options[kNotGradedOption]->setChecked(true);
+    KeepTabStopOnSelectedOption(criterion.group);
     criterion.frame->setEnabled(false);
     criterion.frame->setVisible(false);
     return criterion;

@@ -14,6 +14,11 @@
 #include "platform/scripted/ScriptedPlatform.h"
 #include "support/Fixtures.h"
 
+// Qt's texts as text in test failures.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
 namespace zem::test {
 
 // Everything a grader can see or reach in the window, and the sheet behind it: two states
