@@ -1,5 +1,6 @@
 #include "files/ConfigFile.h"
 
+#include <algorithm>
 #include <string>
 
 #include "files/FieldWalker.h"
@@ -39,32 +40,33 @@ void ReadStudent(FieldWalker& walker, int record, LoadedSheet& loaded) {
     }
 }
 
-// Marks position k + 1 of every grade string of rows 0 to 59. A row that no load has named
-// since start-up has no grade string yet, and marking never lengthens one.
-void MarkSituation(GradeSheet& sheet, int k, char mark) {
-    for (int row = 0; row < kConfigRows; ++row) {
-        for (Column column : kCriteria) {
-            Text& grades = sheet.tblEstudiantes[row][column];
-            if (grades.size() > static_cast<std::size_t>(k)) {
-                grades[k] = mark;
-            }
-        }
-    }
-}
-
-void ReadSituation(FieldWalker& walker, int k, LoadedSheet& loaded) {
+// Reads situation record k (0 to 14): an included one becomes an entry of the situation list.
+// Returns the mark of its position in the grade strings: "-" for included, "x" for excluded.
+char ReadSituation(FieldWalker& walker, int k, LoadedSheet& loaded) {
     const int record = k + 1;
     const int number =
         walker.Integer16(FieldName{"el número de la situación", record}, 0, kSituations - 1);
     if (walker.Counted(FieldName{"la marca de la situación", record}) != kIncluded) {
-        MarkSituation(loaded.sheet, k, kExcluded);
-        return;
+        return kExcluded;
     }
     const Text situation = walker.Counted(FieldName{"el texto de la situación", record});
     const Text question = walker.Counted(FieldName{"la pregunta de la situación", record});
     const Text areas = walker.Counted(FieldName{"las áreas de la situación", record});
     loaded.index.situations.push_back({situation + "/" + question + " [" + areas + "]", number});
-    MarkSituation(loaded.sheet, k, kNotGraded);
+    return kNotGraded;
+}
+
+// Position k + 1 of every grade string of rows 0 to 59 takes the mark of situation record k. A
+// row that no load has named since start-up has no grade string yet, and marking never
+// lengthens one.
+void MarkSituations(GradeSheet& sheet, const Text& marks) {
+    for (int row = 0; row < kConfigRows; ++row) {
+        for (Column column : kCriteria) {
+            Text& grades = sheet.tblEstudiantes[row][column];
+            const std::size_t marked = std::min(grades.size(), marks.size());
+            grades.replace(0, marked, marks, 0, marked);
+        }
+    }
 }
 
 }  // namespace
@@ -80,9 +82,11 @@ Parsed<LoadedSheet> ParseConfiguration(std::string_view text, const GradeSheet& 
             ReadStudent(walker, record, loaded);
         }
         const std::size_t situations_at = walker.Position();
+        Text marks;
         for (int k = 0; k < kSituations; ++k) {
-            ReadSituation(walker, k, loaded);
+            marks.push_back(ReadSituation(walker, k, loaded));
         }
+        MarkSituations(loaded.sheet, marks);
         if (loaded.index.students.empty()) {
             return FileError{students_at, "ningún registro de estudiante tiene un nombre"};
         }

@@ -63,6 +63,22 @@ std::optional<Int> ToInteger(double number) {
     return static_cast<Int>(rounded);
 }
 
+// The value of unsigned digits with an optional fraction. Most fields hold a few digits and no
+// fraction, which add up exactly in a double.
+double Magnitude(std::string_view digits) {
+    constexpr std::size_t kExactDigits = 15;
+    if (digits.size() <= kExactDigits && digits.find('.') == std::string_view::npos) {
+        double value = 0;
+        for (const char digit : digits) {
+            value = value * 10 + (digit - '0');
+        }
+        return value;
+    }
+    double value = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return value;
+}
+
 }  // namespace
 
 double FieldNumber(std::string_view value) {
@@ -78,9 +94,7 @@ double FieldNumber(std::string_view value) {
     if (prefix.front() == '+' || prefix.front() == '-') {
         prefix.remove_prefix(1);
     }
-    double magnitude = 0;
-    std::from_chars(prefix.data(), prefix.data() + prefix.size(), magnitude);
-    return negative ? -magnitude : magnitude;
+    return negative ? -Magnitude(prefix) : Magnitude(prefix);
 }
 
 std::optional<std::int16_t> ToInt16(double number) {
