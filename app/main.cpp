@@ -8,6 +8,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    // Lets the desktop match the window to its launcher entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.zem.Vorgicaciones"));
     zem::InstallSpanishDialogs(application);
     zem::QtMessageBoxes boxes;
     zem::QtFileDialogs dialogs;
