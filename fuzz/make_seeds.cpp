@@ -45,7 +45,8 @@ int main(int argc, char** argv) {
     Write(configs, "long.cfg", zem::test::BuildConfig(full));
 
     Write(grades, "worked.z--", zem::test::WorkedGradesFile());
-    const auto loaded = zem::ParseConfiguration(zem::test::BuildConfig(FullConfiguration()), {});
+    const zem::GradeSheet start;
+    const auto loaded = zem::ParseConfiguration(zem::test::BuildConfig(FullConfiguration()), start);
     if (!loaded.ok()) {
         std::fprintf(stderr, "the full configuration does not load: %s\n",
                      loaded.error().what.c_str());

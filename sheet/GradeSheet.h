@@ -33,7 +33,7 @@ inline Text UngradedString() {
 }
 
 struct GradeSheet {
-    std::array<std::array<Text, 4>, kRows> tblEstudiantes{};
+    std::array<std::array<Text, 4>, kRows> tblEstudiantes;  // every cell starts as the empty text
     std::int16_t intEstudiantes = 0;
     Text strIdZEM;
     Text strFechaZEM;

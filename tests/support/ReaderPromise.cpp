@@ -46,7 +46,8 @@ std::string BrokenErrorPosition(const FileError& error, std::size_t size) {
 // Saving the sheet, recovering the file and saving again writes the same bytes.
 std::string BrokenRoundTrip(const LoadedSheet& loaded) {
     const Text saved = BuildGradesText(loaded.sheet, loaded.index);
-    const Parsed<LoadedSheet> recovered = ParseGradesFile(saved + "\r\n", GradeSheet{});
+    const GradeSheet start;
+    const Parsed<LoadedSheet> recovered = ParseGradesFile(saved + "\r\n", start);
     if (!recovered.ok()) {
         return "the saved sheet does not read back: " + recovered.error().what;
     }
@@ -62,7 +63,8 @@ std::string BrokenRoundTrip(const LoadedSheet& loaded) {
 }  // namespace
 
 std::string BrokenPromise(Reader read, std::string_view text) {
-    const Parsed<LoadedSheet> loaded = read(text, GradeSheet{});
+    const GradeSheet start;
+    const Parsed<LoadedSheet> loaded = read(text, start);
     if (!loaded.ok()) {
         return BrokenErrorPosition(loaded.error(), text.size());
     }
