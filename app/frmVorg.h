@@ -100,9 +100,8 @@ class frmVorg : public QWidget {
 
     // Files.
     void LoadChosenFile(LoadKind kind);
-    void PrepareConfigurationDialog();
-    void PrepareRecoveryDialog();
-    void PrepareSaveDialog();
+    void PrepareDialog(const char* title, const char* filter, const char* default_extension,
+                       int flags);
     void NoteChosenFolder();
     void ShowFileError(const QString& doing, const QString& path, const FileError& error);
     int Ask(const QString& text, int style, const QString& title);

@@ -21,7 +21,7 @@ constexpr int kOpenFlags =
 }  // namespace
 
 void frmVorg::cmdConfig_Click() {
-    PrepareConfigurationDialog();
+    PrepareDialog("Configuración del ZEM", "Config. del ZEM (*.cfg) | *.cfg", "CFG", kOpenFlags);
     cmdlgFile.ShowOpen();
     if (cmdlgFile.FileTitle.isEmpty()) {
         return;
@@ -31,7 +31,8 @@ void frmVorg::cmdConfig_Click() {
 }
 
 void frmVorg::cmdRecuperar_Click() {
-    PrepareRecoveryDialog();
+    PrepareDialog("Vorgicación del ZEM", "Vorg. del ZEM (*.zem, *.z--) | *.zem; *.z--", "ZEM",
+                  kOpenFlags);
     cmdlgFile.ShowOpen();
     if (cmdlgFile.FileTitle.isEmpty()) {
         return;
@@ -61,20 +62,15 @@ void frmVorg::LoadChosenFile(LoadKind kind) {
     ApplyLoad(std::move(loaded.value()), kind);
 }
 
-void frmVorg::PrepareConfigurationDialog() {
-    cmdlgFile.DialogTitle = QStringLiteral("Configuración del ZEM");
-    cmdlgFile.Filter = QStringLiteral("Config. del ZEM (*.cfg) | *.cfg");
+// Every file command sets the shared dialog's properties before it shows it; only FileName
+// carries over from one use to the next.
+void frmVorg::PrepareDialog(const char* title, const char* filter, const char* default_extension,
+                            int flags) {
+    cmdlgFile.DialogTitle = QString::fromUtf8(title);
+    cmdlgFile.Filter = QString::fromUtf8(filter);
     cmdlgFile.FilterIndex = 1;
-    cmdlgFile.DefaultExt = QStringLiteral("CFG");
-    cmdlgFile.Flags = kOpenFlags;
-}
-
-void frmVorg::PrepareRecoveryDialog() {
-    cmdlgFile.DialogTitle = QStringLiteral("Vorgicación del ZEM");
-    cmdlgFile.Filter = QStringLiteral("Vorg. del ZEM (*.zem, *.z--) | *.zem; *.z--");
-    cmdlgFile.FilterIndex = 1;
-    cmdlgFile.DefaultExt = QStringLiteral("ZEM");
-    cmdlgFile.Flags = kOpenFlags;
+    cmdlgFile.DefaultExt = QString::fromUtf8(default_extension);
+    cmdlgFile.Flags = flags;
 }
 
 // ZEM.TXT is written beside the file chosen last.

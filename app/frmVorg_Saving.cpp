@@ -15,7 +15,8 @@ bool frmVorg::cmdGrabar_Click() {
             MB_YESNO + MB_ICONQUESTION + MB_DEFBUTTON2, texts::kAttention) != IDYES) {
         return false;
     }
-    PrepareSaveDialog();
+    PrepareDialog("Vorgicación del ZEM", "Vorg. del ZEM (*.zem) | *.zem", "ZEM",
+                  cdlOFNLongNames | cdlOFNPathMustExist);
     cmdlgFile.ShowSave();
     if (cmdlgFile.FileTitle.isEmpty()) {
         return false;
@@ -32,14 +33,6 @@ bool frmVorg::cmdGrabar_Click() {
     }
     unsaved_ = false;
     return true;
-}
-
-void frmVorg::PrepareSaveDialog() {
-    cmdlgFile.DialogTitle = QStringLiteral("Vorgicación del ZEM");
-    cmdlgFile.Filter = QStringLiteral("Vorg. del ZEM (*.zem) | *.zem");
-    cmdlgFile.FilterIndex = 1;
-    cmdlgFile.DefaultExt = QStringLiteral("ZEM");
-    cmdlgFile.Flags = cdlOFNLongNames | cdlOFNPathMustExist;
 }
 
 }  // namespace zem
