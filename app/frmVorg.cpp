@@ -48,6 +48,7 @@ void frmVorg::cmdReset_Click() {
         return;
     }
     ClearSheet();
+    unsaved_ = false;  // the grader agreed to lose them; they are out of reach until a load
     cmbEstudiantes->setEnabled(false);
     cmbSituaciones->setEnabled(false);
     SetFramesVisible(false);

@@ -26,8 +26,8 @@ class frmVorg : public QWidget {
   public:
     explicit frmVorg(Platform& platform);
 
-    // Start-up, before the window is first shown: the caption, the start-up question, and the
-    // loader the answer asks for.
+    // Start-up, before the window is first shown and before any other handler: the caption,
+    // the start-up question, the window's controls, and the loader the answer asks for.
     void Form_Load();
 
     void cmdConfig_Click();

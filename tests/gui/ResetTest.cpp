@@ -43,6 +43,16 @@ TEST_F(ResetTest, OkClearsLabelsAndListsAndKeepsTheSheet) {
     EXPECT_EQ(after.sheet, before.sheet);
 }
 
+TEST_F(ResetTest, AfterOkTheCloseButtonDoesNotAskAgain) {
+    StartWithConfiguration();
+    GradeCell(1, 2, 3);
+    Answer(IDOK);
+    Click("cmdReset");
+    window_->close();
+    EXPECT_FALSE(window_->isVisible());
+    EXPECT_EQ(doubles_.boxes.shown.size(), 2u);  // the start-up question and the reset warning
+}
+
 TEST_F(ResetTest, OkInTheStartStateChangesOnlyTwoLabels) {
     Start(IDCANCEL);
     doubles_.boxes.answers.push_back(IDOK);
