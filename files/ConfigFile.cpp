@@ -26,17 +26,17 @@ void ReadHeader(FieldWalker& walker, LoadedSheet& loaded) {
 
 void ReadStudent(FieldWalker& walker, int record, LoadedSheet& loaded) {
     const int row = walker.Integer16(FieldName{"la fila del estudiante", record}, 0, kRows - 1);
-    const Text name = walker.Counted(FieldName{"el nombre del estudiante", record});
+    const std::string_view name = walker.Counted(FieldName{"el nombre del estudiante", record});
     auto& cells = loaded.sheet.tblEstudiantes[row];
     if (name == kEmptySlot) {
         cells[kName].clear();
     } else {
         cells[kName] = name;
-        loaded.index.students.push_back({name, row});
+        loaded.index.students.push_back({cells[kName], row});
         ++loaded.sheet.intEstudiantes;
     }
     for (Column column : kCriteria) {
-        cells[column] = UngradedString();
+        cells[column].assign(kSituations, kNotGraded);
     }
 }
 
@@ -49,10 +49,15 @@ char ReadSituation(FieldWalker& walker, int k, LoadedSheet& loaded) {
     if (walker.Counted(FieldName{"la marca de la situación", record}) != kIncluded) {
         return kExcluded;
     }
-    const Text situation = walker.Counted(FieldName{"el texto de la situación", record});
-    const Text question = walker.Counted(FieldName{"la pregunta de la situación", record});
-    const Text areas = walker.Counted(FieldName{"las áreas de la situación", record});
-    loaded.index.situations.push_back({situation + "/" + question + " [" + areas + "]", number});
+    const std::string_view situation =
+        walker.Counted(FieldName{"el texto de la situación", record});
+    const std::string_view question =
+        walker.Counted(FieldName{"la pregunta de la situación", record});
+    const std::string_view areas = walker.Counted(FieldName{"las áreas de la situación", record});
+    Text label;
+    label.reserve(situation.size() + question.size() + areas.size() + 4);
+    label.append(situation).append("/").append(question).append(" [").append(areas).append("]");
+    loaded.index.situations.push_back({std::move(label), number});
     return kNotGraded;
 }
 
@@ -76,6 +81,8 @@ Parsed<LoadedSheet> ParseConfiguration(std::string_view text, const GradeSheet& 
         FieldWalker walker(text);
         LoadedSheet loaded{previous, {}, {}};
         loaded.sheet.intEstudiantes = 0;
+        loaded.index.students.reserve(kStudentRecords);
+        loaded.index.situations.reserve(kSituations);
         ReadHeader(walker, loaded);
         const std::size_t students_at = walker.Position();
         for (int record = 1; record <= kStudentRecords; ++record) {

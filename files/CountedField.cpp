@@ -15,7 +15,7 @@ std::optional<CountedField> ReadCountedField(std::string_view text, std::size_t 
         return std::nullopt;
     }
     const std::size_t length = CodeAt(text, position);
-    return CountedField{Text(text.substr(position, length)), position + length + 1};
+    return CountedField{text.substr(position, length), position + length + 1};
 }
 
 std::optional<CountCharacter> ReadCountCharacter(std::string_view text, std::size_t position) {

@@ -13,8 +13,8 @@
 namespace zem {
 
 struct CountedField {
-    Text value;
-    std::size_t next = 0;  // position of the field that follows
+    std::string_view value;  // a view into the text read
+    std::size_t next = 0;    // position of the field that follows
 };
 
 // The counted field whose length character stands at `position`; a value that runs past the end

@@ -8,16 +8,21 @@
 namespace zem {
 
 std::string FieldName::ToString() const {
-    return record == 0 ? std::string(text) : text + (" " + std::to_string(record));
+    std::string name(text);
+    if (record != 0) {
+        name += ' ';
+        name += std::to_string(record);
+    }
+    return name;
 }
 
-Text FieldWalker::Counted(FieldName field) {
-    std::optional<CountedField> read = ReadCountedField(text_, next_);
+std::string_view FieldWalker::Counted(FieldName field) {
+    const std::optional<CountedField> read = ReadCountedField(text_, next_);
     if (!read) {
         ThrowPastEnd(field);
     }
     next_ = read->next;
-    return std::move(read->value);
+    return read->value;
 }
 
 int FieldWalker::CountCharacter(FieldName field) {

@@ -26,7 +26,7 @@ class FieldWalker {
   public:
     explicit FieldWalker(std::string_view text) : text_(text) {}
 
-    Text Counted(FieldName field);
+    std::string_view Counted(FieldName field);  // a view into the text being walked
     int CountCharacter(FieldName field);
     double Number(FieldName field);  // a counted field read with FieldNumber
 

@@ -24,13 +24,13 @@ void ReadHeader(FieldWalker& walker, LoadedSheet& loaded) {
     sheet.strCorrNo = walker.Counted({"el número de corrector"});
 }
 
-Text ReadGradeString(FieldWalker& walker, Column column, int record) {
+std::string_view ReadGradeString(FieldWalker& walker, Column column, int record) {
     static constexpr const char* kNames[] = {"", "las notas R del estudiante",
                                              "las notas P del estudiante",
                                              "las notas J del estudiante"};
     const FieldName field{kNames[column], record};
     const std::size_t at = walker.Position();
-    Text grades = walker.Counted(field);
+    const std::string_view grades = walker.Counted(field);
     if (grades.size() != static_cast<std::size_t>(kSituations)) {
         throw FieldWalker::ErrorAt(
             at, field, "tienen " + std::to_string(grades.size()) + " caracteres en lugar de 15");
@@ -55,6 +55,7 @@ void ReadStudents(FieldWalker& walker, LoadedSheet& loaded) {
         throw FileError{at, "el archivo no tiene ningún estudiante"};
     }
     loaded.sheet.intEstudiantes = static_cast<std::int16_t>(count);
+    loaded.index.students.reserve(count);
     for (int record = 1; record <= count; ++record) {
         ReadStudent(walker, record, loaded);
     }
@@ -69,19 +70,28 @@ void ReadSituations(FieldWalker& walker, LoadedSheet& loaded) {
         throw FileError{at, "el archivo no tiene ninguna situación"};
     }
     for (int record = 1; record <= count; ++record) {
-        Text label = walker.Counted(FieldName{"el texto de la situación", record});
+        Text label(walker.Counted(FieldName{"el texto de la situación", record}));
         const int number =
             walker.Integer32(FieldName{"el número de la situación", record}, 0, kSituations - 1);
         loaded.index.situations.push_back({std::move(label), number});
     }
 }
 
-Text TrimBlanks(const Text& text) {
+std::string_view TrimBlanks(std::string_view text) {
     const std::size_t first = text.find_first_not_of(' ');
-    if (first == Text::npos) {
+    if (first == std::string_view::npos) {
         return {};
     }
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// An upper bound of the text's length, so that it is allocated once: every field is at most a
+// length character and 255 characters.
+std::size_t LongestGradesText(const SheetIndex& index) {
+    constexpr std::size_t kField = 1 + kLongestValue;
+    constexpr std::size_t kGrades = 3 * (1 + kSituations);
+    return 7 * kField + index.students.size() * (2 * kField + kGrades) +
+           index.situations.size() * 2 * kField;
 }
 
 void AppendNumber(Text& text, std::int32_t number) {
@@ -117,6 +127,7 @@ Parsed<LoadedSheet> ParseGradesFile(std::string_view text, const GradeSheet& pre
 
 Text BuildGradesText(const GradeSheet& sheet, const SheetIndex& index) {
     Text text;
+    text.reserve(LongestGradesText(index));
     AppendCountedField(text, kVersion);
     for (const Text* header : {&sheet.strIdZEM, &sheet.strFechaZEM, &sheet.strCorrector,
                                &sheet.strIdCorrector, &sheet.strCorrNo}) {

@@ -27,11 +27,6 @@ inline constexpr char kNotGraded = '-';
 inline constexpr char kExcluded = 'x';
 inline constexpr char kNoResponse = '=';
 
-// A fresh grade string: every situation not graded yet.
-inline Text UngradedString() {
-    return Text(kSituations, kNotGraded);
-}
-
 struct GradeSheet {
     std::array<std::array<Text, 4>, kRows> tblEstudiantes;  // every cell starts as the empty text
     std::int16_t intEstudiantes = 0;

@@ -3,7 +3,9 @@
 namespace zem::test {
 
 Text Field(std::string_view value) {
-    return Text(1, static_cast<char>(static_cast<unsigned char>(value.size()))) + Text(value);
+    Text field(1, static_cast<char>(static_cast<unsigned char>(value.size())));
+    field.append(value);
+    return field;
 }
 
 ConfigSpec WorkedConfigSpec() {
