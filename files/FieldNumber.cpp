@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -106,8 +107,10 @@ std::optional<std::int32_t> ToInt32(double number) {
 }
 
 std::string NumberText(std::int32_t number) {
-    std::string digits = std::to_string(number);
-    return number < 0 ? digits : " " + digits;
+    char buffer[12] = {' '};  // a blank, or the minus sign to_chars writes over it
+    char* const start = number < 0 ? buffer : buffer + 1;
+    char* const end = std::to_chars(start, std::end(buffer), number).ptr;
+    return std::string(buffer, end);
 }
 
 }  // namespace zem
