@@ -28,6 +28,7 @@ void ReadStudent(FieldWalker& walker, int record, LoadedSheet& loaded) {
     const int row = walker.Integer16(FieldName{"la fila del estudiante", record}, 0, kRows - 1);
     const std::string_view name = walker.Counted(FieldName{"el nombre del estudiante", record});
     auto& cells = loaded.sheet.tblEstudiantes[row];
+    loaded.named_rows[row] = true;
     if (name == kEmptySlot) {
         cells[kName].clear();
     } else {
@@ -79,8 +80,8 @@ void MarkSituations(GradeSheet& sheet, const Text& marks) {
 Parsed<LoadedSheet> ParseConfiguration(std::string_view text, const GradeSheet& previous) {
     try {
         FieldWalker walker(text);
-        LoadedSheet loaded{previous, {}, {}};
-        loaded.sheet.intEstudiantes = 0;
+        Parsed<LoadedSheet> result{LoadedSheet{}};  // filled in place: the sheet is not moved
+        LoadedSheet& loaded = result.value();
         loaded.index.students.reserve(kStudentRecords);
         loaded.index.situations.reserve(kSituations);
         ReadHeader(walker, loaded);
@@ -93,6 +94,7 @@ Parsed<LoadedSheet> ParseConfiguration(std::string_view text, const GradeSheet& 
         for (int k = 0; k < kSituations; ++k) {
             marks.push_back(ReadSituation(walker, k, loaded));
         }
+        KeepWhatTheFileDoesNotName(loaded, previous);
         MarkSituations(loaded.sheet, marks);
         if (loaded.index.students.empty()) {
             return FileError{students_at, "ningún registro de estudiante tiene un nombre"};
@@ -100,7 +102,7 @@ Parsed<LoadedSheet> ParseConfiguration(std::string_view text, const GradeSheet& 
         if (loaded.index.situations.empty()) {
             return FileError{situations_at, "ninguna situación está incluida"};
         }
-        return loaded;
+        return result;
     } catch (const FileError& error) {
         return error;
     }

@@ -43,6 +43,11 @@ std::string_view NumberPrefix(std::string_view text) {
 }
 
 double RoundHalfEven(double x) {
+    // Whole numbers, which most fields hold, need no rounding; from 2^52 on every double is one.
+    constexpr double kAllWhole = 4503599627370496.0;
+    if (!(std::abs(x) < kAllWhole) || static_cast<double>(static_cast<std::int64_t>(x)) == x) {
+        return x;
+    }
     const double below = std::floor(x);
     const double rest = x - below;
     if (rest > 0.5) {
@@ -52,16 +57,6 @@ double RoundHalfEven(double x) {
         return below;
     }
     return std::fmod(below, 2.0) == 0 ? below : below + 1;
-}
-
-template <class Int>
-std::optional<Int> ToInteger(double number) {
-    const double rounded = RoundHalfEven(number);
-    if (!(rounded >= std::numeric_limits<Int>::min() &&
-          rounded <= std::numeric_limits<Int>::max())) {
-        return std::nullopt;
-    }
-    return static_cast<Int>(rounded);
 }
 
 // The value of unsigned digits with an optional fraction. Most fields hold a few digits and no
@@ -98,12 +93,13 @@ double FieldNumber(std::string_view value) {
     return negative ? -Magnitude(prefix) : Magnitude(prefix);
 }
 
-std::optional<std::int16_t> ToInt16(double number) {
-    return ToInteger<std::int16_t>(number);
-}
-
-std::optional<std::int32_t> ToInt32(double number) {
-    return ToInteger<std::int32_t>(number);
+std::optional<std::int64_t> ToInteger(double number, int bits) {
+    const double highest = std::ldexp(1.0, bits - 1) - 1;
+    const double rounded = RoundHalfEven(number);
+    if (!(rounded >= -highest - 1 && rounded <= highest)) {
+        return std::nullopt;
+    }
+    return static_cast<std::int64_t>(rounded);
 }
 
 std::string NumberText(std::int32_t number) {

@@ -13,9 +13,8 @@ namespace zem {
 double FieldNumber(std::string_view value);
 
 // A field's number taken to the nearest integer (a half to the even neighbour); empty when the
-// result does not fit the width.
-std::optional<std::int16_t> ToInt16(double number);
-std::optional<std::int32_t> ToInt32(double number);
+// result does not fit a signed integer of `bits` bits (16 or 32).
+std::optional<std::int64_t> ToInteger(double number, int bits);
 
 // The number text of the grades file: decimal digits after one leading blank, or after a minus
 // sign for a negative number (7 is " 7", -3 is "-3").

@@ -48,10 +48,7 @@ std::int32_t FieldWalker::Integer32(FieldName field, int low, int high) {
 
 std::int64_t FieldWalker::Integer(FieldName field, int low, int high, int bits) {
     const std::size_t at = next_;
-    const double number = Number(field);
-    const std::optional<std::int64_t> integer = bits == 16
-                                                    ? std::optional<std::int64_t>(ToInt16(number))
-                                                    : std::optional<std::int64_t>(ToInt32(number));
+    const std::optional<std::int64_t> integer = ToInteger(Number(field), bits);
     if (!integer) {
         throw ErrorAt(at, field, "no cabe en un entero de " + std::to_string(bits) + " bits");
     }

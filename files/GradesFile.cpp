@@ -41,6 +41,7 @@ std::string_view ReadGradeString(FieldWalker& walker, Column column, int record)
 void ReadStudent(FieldWalker& walker, int record, LoadedSheet& loaded) {
     const int row = walker.Integer16(FieldName{"la fila del estudiante", record}, 0, kRows - 1);
     auto& cells = loaded.sheet.tblEstudiantes[row];
+    loaded.named_rows[row] = true;
     cells[kName] = walker.Counted(FieldName{"el nombre del estudiante", record});
     loaded.index.students.push_back({cells[kName], row});
     for (Column column : kCriteria) {
@@ -115,11 +116,13 @@ void AppendStudent(Text& text, const GradeSheet& sheet, const IndexEntry& entry)
 Parsed<LoadedSheet> ParseGradesFile(std::string_view text, const GradeSheet& previous) {
     try {
         FieldWalker walker(text);
-        LoadedSheet loaded{previous, {}, {}};
+        Parsed<LoadedSheet> result{LoadedSheet{}};  // filled in place: the sheet is not moved
+        LoadedSheet& loaded = result.value();
         ReadHeader(walker, loaded);
         ReadStudents(walker, loaded);
         ReadSituations(walker, loaded);
-        return loaded;
+        KeepWhatTheFileDoesNotName(loaded, previous);
+        return result;
     } catch (const FileError& error) {
         return error;
     }

@@ -28,22 +28,19 @@ TEST(FieldNumber, LongDigitStringsDoNotOverflowTheReading) {
     EXPECT_GT(FieldNumber(std::string(255, '9')), 1e250);
 }
 
-TEST(ToInt16, RoundsHalfToEvenAndRefusesWhatDoesNotFit) {
-    EXPECT_EQ(ToInt16(2.5), 2);
-    EXPECT_EQ(ToInt16(3.5), 4);
-    EXPECT_EQ(ToInt16(-2.5), -2);
-    EXPECT_EQ(ToInt16(0.4), 0);
-    EXPECT_EQ(ToInt16(32767.4), 32767);
-    EXPECT_EQ(ToInt16(-32768.5), -32768);
-    EXPECT_FALSE(ToInt16(32767.5).has_value());
-    EXPECT_FALSE(ToInt16(-32768.6).has_value());
-    EXPECT_FALSE(ToInt16(1e300).has_value());
-}
-
-TEST(ToInt32, WidensTheRange) {
-    EXPECT_EQ(ToInt32(40000), 40000);
-    EXPECT_EQ(ToInt32(2147483647.4), 2147483647);
-    EXPECT_FALSE(ToInt32(2147483647.5).has_value());
+TEST(ToInteger, RoundsHalfToEvenAndRefusesWhatDoesNotFit) {
+    EXPECT_EQ(ToInteger(2.5, 16), 2);
+    EXPECT_EQ(ToInteger(3.5, 16), 4);
+    EXPECT_EQ(ToInteger(-2.5, 16), -2);
+    EXPECT_EQ(ToInteger(0.4, 16), 0);
+    EXPECT_EQ(ToInteger(32767.4, 16), 32767);
+    EXPECT_EQ(ToInteger(-32768.5, 16), -32768);
+    EXPECT_FALSE(ToInteger(32767.5, 16).has_value());
+    EXPECT_FALSE(ToInteger(-32768.6, 16).has_value());
+    EXPECT_FALSE(ToInteger(1e300, 16).has_value());
+    EXPECT_EQ(ToInteger(40000, 32), 40000);
+    EXPECT_EQ(ToInteger(2147483647.4, 32), 2147483647);
+    EXPECT_FALSE(ToInteger(2147483647.5, 32).has_value());
 }
 
 TEST(NumberText, LeadingBlankOrMinusSign) {
