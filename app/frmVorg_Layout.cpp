@@ -162,10 +162,10 @@ frmVorg::Criterion frmVorg::AddCriterion(const char* frame_name, const char* opt
     criterion.frame->setGeometry(Pixels(twips));
     criterion.group = new QButtonGroup(criterion.frame);
     for (int index = 0; index < static_cast<int>(kGradeOptions.size()); ++index) {
-        const GradeOption& spec = kGradeOptions[index];
-        auto* option = new QRadioButton(QString::fromUtf8(spec.caption), criterion.frame);
+        const GradeOption& grade = kGradeOptions[index];
+        auto* option = new QRadioButton(QString::fromUtf8(grade.caption), criterion.frame);
         option->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(option_name)).arg(index));
-        option->setGeometry(Pixels({spec.left, kOptionTop, spec.width, kOptionHeight}));
+        option->setGeometry(Pixels({grade.left, kOptionTop, grade.width, kOptionHeight}));
         FitCaption(option);
         criterion.group->addButton(option, index);
         criterion.options[index] = option;

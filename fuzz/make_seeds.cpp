@@ -15,16 +15,16 @@ void Write(const std::string& folder, const std::string& name, const std::string
 }
 
 zem::test::ConfigSpec FullConfiguration() {
-    zem::test::ConfigSpec spec = zem::test::WorkedConfigSpec();
-    spec.corrector_number = "1";
+    zem::test::ConfigSpec config = zem::test::WorkedConfigSpec();
+    config.corrector_number = "1";
     for (int row = 0; row < 60; ++row) {
-        spec.students[row] = {std::to_string(row), " Estudiante " + std::to_string(row) + " "};
+        config.students[row] = {std::to_string(row), " Estudiante " + std::to_string(row) + " "};
     }
     for (int number = 0; number < 15; ++number) {
-        spec.situations[number] = {std::to_string(number), number % 4 == 3 ? "-" : "+",
+        config.situations[number] = {std::to_string(number), number % 4 == 3 ? "-" : "+",
                                    std::to_string(number + 1), "b", "AEDS"};
     }
-    return spec;
+    return config;
 }
 
 }  // namespace

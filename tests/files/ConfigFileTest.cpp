@@ -12,8 +12,8 @@ using test::BuildConfig;
 using test::ConfigSpec;
 using test::WorkedConfigSpec;
 
-LoadedSheet Load(const ConfigSpec& spec, const GradeSheet& previous = {}) {
-    Parsed<LoadedSheet> loaded = ParseConfiguration(BuildConfig(spec), previous);
+LoadedSheet Load(const ConfigSpec& config, const GradeSheet& previous = {}) {
+    Parsed<LoadedSheet> loaded = ParseConfiguration(BuildConfig(config), previous);
     if (!loaded.ok()) {
         ADD_FAILURE() << "position " << loaded.error().position << ": " << loaded.error().what;
         return {};
@@ -49,20 +49,20 @@ TEST(ConfigFile, CorrectorNumberZeroIsTheFirstCorrector) {
     const std::vector<std::pair<Text, Text>> cases = {
         {"0", "1"}, {"", "1"}, {"abc", "1"}, {"-0", "1"}, {"1", "2"}, {"2", "2"}, {"0.4", "2"}};
     for (const auto& [field, number] : cases) {
-        ConfigSpec spec = WorkedConfigSpec();
-        spec.corrector_number = field;
-        EXPECT_EQ(Load(spec).sheet.strCorrNo, number) << field;
+        ConfigSpec config = WorkedConfigSpec();
+        config.corrector_number = field;
+        EXPECT_EQ(Load(config).sheet.strCorrNo, number) << field;
     }
 }
 
 TEST(ConfigFile, OnlyTheSingleCharacter255MarksAnEmptySlot) {
-    ConfigSpec spec = WorkedConfigSpec();
-    spec.students[1].name = "";
-    spec.students[2].name =
+    ConfigSpec config = WorkedConfigSpec();
+    config.students[1].name = "";
+    config.students[2].name =
         "\xFF"
         "a";
-    spec.students[3].name = "  Ana  ";
-    const LoadedSheet loaded = Load(spec);
+    config.students[3].name = "  Ana  ";
+    const LoadedSheet loaded = Load(config);
     EXPECT_EQ(loaded.sheet.intEstudiantes, 4);
     EXPECT_EQ(loaded.index.students, (std::vector<IndexEntry>{{"Alumno 01", 0},
                                                               {"", 1},
@@ -76,26 +76,26 @@ TEST(ConfigFile, OnlyThePlusFlagIncludesASituation) {
     const std::vector<std::pair<Text, bool>> cases = {
         {"+", true}, {" +", false}, {"++", false}, {"+ ", false}, {"", false}};
     for (const auto& [flag, included] : cases) {
-        ConfigSpec spec = WorkedConfigSpec();
-        spec.situations[1] = {"1", flag, "9", "z", "Q"};  // the label parts go out with "+" only
-        const LoadedSheet loaded = Load(spec);
+        ConfigSpec config = WorkedConfigSpec();
+        config.situations[1] = {"1", flag, "9", "z", "Q"};  // the label parts go out with "+" only
+        const LoadedSheet loaded = Load(config);
         EXPECT_EQ(loaded.index.situations.size(), included ? 2u : 1u) << "'" << flag << "'";
         EXPECT_EQ(loaded.sheet.tblEstudiantes[0][kColumnR][1], included ? '-' : 'x');
     }
 }
 
 TEST(ConfigFile, IncludedSituationWithEmptyPartsAndItsMarks) {
-    ConfigSpec spec = WorkedConfigSpec();
-    spec.situations[3] = {"3", "+", "", "", ""};
-    const LoadedSheet loaded = Load(spec);
+    ConfigSpec config = WorkedConfigSpec();
+    config.situations[3] = {"3", "+", "", "", ""};
+    const LoadedSheet loaded = Load(config);
     EXPECT_EQ(loaded.index.situations, (std::vector<IndexEntry>{{"1/a [E]", 0}, {"/ []", 3}}));
     EXPECT_EQ(loaded.sheet.tblEstudiantes[59][kColumnJ], "-xx-xxxxxxxxxxx");
 }
 
 TEST(ConfigFile, SituationMarksFollowFileOrderWhileTheEntryKeepsItsNumber) {
-    ConfigSpec spec = WorkedConfigSpec();
-    spec.situations[0].number = "5";
-    const LoadedSheet loaded = Load(spec);
+    ConfigSpec config = WorkedConfigSpec();
+    config.situations[0].number = "5";
+    const LoadedSheet loaded = Load(config);
     EXPECT_EQ(loaded.index.situations, (std::vector<IndexEntry>{{"1/a [E]", 5}}));
     EXPECT_EQ(loaded.sheet.tblEstudiantes[0][kColumnR], "-xxxxxxxxxxxxxx");
 }
@@ -103,10 +103,10 @@ TEST(ConfigFile, SituationMarksFollowFileOrderWhileTheEntryKeepsItsNumber) {
 TEST(ConfigFile, RowNamedTwiceListsBothAndLeavesTheOtherRowAsItWas) {
     GradeSheet previous;
     previous.tblEstudiantes[7] = {"Viejo", "012301230123012", "=1=1=1=1=1=1=1=", "333333333333333"};
-    ConfigSpec spec = WorkedConfigSpec();
-    spec.students[7] = {"0", "Otro"};      // row 7 is named by no record now
-    spec.students[2] = {"60", "Sesenta"};  // row 2 is named by no record now
-    const LoadedSheet loaded = Load(spec, previous);
+    ConfigSpec config = WorkedConfigSpec();
+    config.students[7] = {"0", "Otro"};      // row 7 is named by no record now
+    config.students[2] = {"60", "Sesenta"};  // row 2 is named by no record now
+    const LoadedSheet loaded = Load(config, previous);
     EXPECT_EQ(loaded.sheet.intEstudiantes, 3);
     EXPECT_EQ(loaded.index.students,
               (std::vector<IndexEntry>{{"Alumno 01", 0}, {"Sesenta", 60}, {"Otro", 0}}));
@@ -147,15 +147,15 @@ TEST_P(ConfigFileErrorTest, IsRejectedSayingWhatAndWhere) {
 }
 
 Text WithStudent(int record, test::StudentRecord student) {
-    ConfigSpec spec = WorkedConfigSpec();
-    spec.students[record - 1] = std::move(student);
-    return BuildConfig(spec);
+    ConfigSpec config = WorkedConfigSpec();
+    config.students[record - 1] = std::move(student);
+    return BuildConfig(config);
 }
 
 Text WithSituationNumber(int record, Text number) {
-    ConfigSpec spec = WorkedConfigSpec();
-    spec.situations[record - 1].number = std::move(number);
-    return BuildConfig(spec);
+    ConfigSpec config = WorkedConfigSpec();
+    config.situations[record - 1].number = std::move(number);
+    return BuildConfig(config);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -192,16 +192,16 @@ INSTANTIATE_TEST_SUITE_P(
                               [] { return WithSituationNumber(2, "-1"); }, 340, "vale -1"},
                     ErrorCase{"no_listed_student",
                               [] {
-                                  ConfigSpec spec = WorkedConfigSpec();
-                                  spec.students[0].name = "\xFF";
-                                  return BuildConfig(spec);
+                                  ConfigSpec config = WorkedConfigSpec();
+                                  config.students[0].name = "\xFF";
+                                  return BuildConfig(config);
                               },
                               32, "ningún registro de estudiante"},
                     ErrorCase{"no_included_situation",
                               [] {
-                                  ConfigSpec spec = WorkedConfigSpec();
-                                  spec.situations[0] = {"0", "-"};
-                                  return BuildConfig(spec);
+                                  ConfigSpec config = WorkedConfigSpec();
+                                  config.situations[0] = {"0", "-"};
+                                  return BuildConfig(config);
                               },
                               330, "ninguna situación"}),
     [](const auto& info) { return std::string(info.param.name); });

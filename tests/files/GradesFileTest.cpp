@@ -45,10 +45,10 @@ TEST(GradesFile, SavingARecoveredFileGivesTheSameBytes) {
 }
 
 TEST(GradesFile, ConfigurationRoundTripKeepsListsRowsAndHeader) {
-    test::ConfigSpec spec = test::WorkedConfigSpec();
-    spec.students[5] = {"5", "  Juan Sosa "};
-    spec.situations[4] = {"4", "+", "2", "b", "I"};
-    const Parsed<LoadedSheet> configured = ParseConfiguration(test::BuildConfig(spec), {});
+    test::ConfigSpec config = test::WorkedConfigSpec();
+    config.students[5] = {"5", "  Juan Sosa "};
+    config.situations[4] = {"4", "+", "2", "b", "I"};
+    const Parsed<LoadedSheet> configured = ParseConfiguration(test::BuildConfig(config), {});
     ASSERT_TRUE(configured.ok());
     const LoadedSheet& before = configured.value();
     const LoadedSheet after = Load(BuildGradesText(before.sheet, before.index) + kLineEnd);

@@ -28,9 +28,9 @@ TEST_F(ConfigLoadTest, ANameNotEndingInCfgGetsCfgAppended) {
     EXPECT_EQ(List("cmbEstudiantes")->count(), 1);
 
     // The dialog keeps the name with ".cfg" for its next use; an upper-case name is kept as is.
-    ConfigSpec spec = WorkedConfigSpec();
-    spec.id_zem = "B-2";
-    Configure(WriteFile(QStringLiteral("EXAM.CFG"), BuildConfig(spec)));
+    ConfigSpec config = WorkedConfigSpec();
+    config.id_zem = "B-2";
+    Configure(WriteFile(QStringLiteral("EXAM.CFG"), BuildConfig(config)));
     ASSERT_EQ(doubles_.dialogs.shown.size(), 2u);
     EXPECT_EQ(doubles_.dialogs.shown[1].settings.FileName, appended);
     EXPECT_EQ(Label("lblIdZEM")->text(), QStringLiteral("ZEM: B-2"));

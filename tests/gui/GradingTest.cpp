@@ -6,12 +6,12 @@ namespace {
 // Students Ana (row 7) and Beto (row 2); situations numbered 0 ("1/a [E]") and 4 ("5/e [C]")
 // included, the others excluded.
 Text TwoStudentsTwoSituations() {
-    ConfigSpec spec = WorkedConfigSpec();
-    spec.students[0] = {"7", "Ana"};
-    spec.students[7] = {"0", "\xFF"};
-    spec.students[2] = {"2", "Beto"};
-    spec.situations[4] = {"4", "+", "5", "e", "C"};
-    return BuildConfig(spec);
+    ConfigSpec config = WorkedConfigSpec();
+    config.students[0] = {"7", "Ana"};
+    config.students[7] = {"0", "\xFF"};
+    config.students[2] = {"2", "Beto"};
+    config.situations[4] = {"4", "+", "5", "e", "C"};
+    return BuildConfig(config);
 }
 
 class GradingTest : public WindowTest {

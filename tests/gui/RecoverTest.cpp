@@ -40,9 +40,9 @@ TEST_F(RecoverTest, StartUpYesLoadsTheGradesFile) {
 }
 
 TEST_F(RecoverTest, RecuperaReplacesAConfigurationAndKeepsRowsTheFileDoesNotName) {
-    ConfigSpec spec = WorkedConfigSpec();
-    spec.students[2] = {"2", "Tercera"};
-    StartWithConfiguration(BuildConfig(spec));
+    ConfigSpec config = WorkedConfigSpec();
+    config.students[2] = {"2", "Tercera"};
+    StartWithConfiguration(BuildConfig(config));
     Recover(WriteFile(QStringLiteral("curso.z--"), WorkedGradesFile()));
     ExpectWorkedGradesFileShown();
     EXPECT_EQ(window_->Sheet().tblEstudiantes[2][kName], "Tercera");
@@ -59,10 +59,10 @@ TEST_F(RecoverTest, SavingTheRecoveredExampleAgainGivesTheSame167Bytes) {
 }
 
 TEST_F(RecoverTest, ARoundTripGivesBackListsRowsAndHeader) {
-    ConfigSpec spec = WorkedConfigSpec();
-    spec.students[5] = {"5", " Ana Ruiz  "};
-    spec.situations[3] = {"3", "+", "4", "d", "B"};
-    StartWithConfiguration(BuildConfig(spec));
+    ConfigSpec config = WorkedConfigSpec();
+    config.students[5] = {"5", " Ana Ruiz  "};
+    config.situations[3] = {"3", "+", "4", "d", "B"};
+    StartWithConfiguration(BuildConfig(config));
     GradeCell(0, 1, 2);
     Pick("cmbEstudiantes", 1);
     GradeCell(5, 5, 5);

@@ -14,9 +14,9 @@ class ReportTest : public WindowTest {
   protected:
     void SetUp() override {
         WindowTest::SetUp();
-        ConfigSpec spec = WorkedConfigSpec();
-        spec.students[4] = {"4", " Beto "};
-        StartWithConfiguration(BuildConfig(spec));
+        ConfigSpec config = WorkedConfigSpec();
+        config.students[4] = {"4", " Beto "};
+        StartWithConfiguration(BuildConfig(config));
     }
     QString Report() const { return PathOf(QStringLiteral("ZEM.TXT")); }
 };

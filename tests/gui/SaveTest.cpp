@@ -143,10 +143,10 @@ TEST_F(SaveTest, ADiskThatFillsMidSaveLeavesTheOldFileAndTheGradesUnsaved) {
 }
 
 TEST_F(SaveTest, TheCheckMovesTheSelectionToTheFirstProblemBeforeAsking) {
-    ConfigSpec spec = WorkedConfigSpec();
-    spec.students[1] = {"1", "Beto"};
-    spec.situations[6] = {"6", "+", "7", "g", "A"};
-    Choose(WriteFile(QStringLiteral("two.cfg"), BuildConfig(spec)));
+    ConfigSpec config = WorkedConfigSpec();
+    config.students[1] = {"1", "Beto"};
+    config.situations[6] = {"6", "+", "7", "g", "A"};
+    Choose(WriteFile(QStringLiteral("two.cfg"), BuildConfig(config)));
     Click("cmdConfig");
     GradeCell(1, 1, 1);
     Pick("cmbSituaciones", 1);

@@ -18,10 +18,10 @@ TEST_F(VerifyTest, ACompleteSheetIsConfirmedAndNothingMoves) {
 }
 
 TEST_F(VerifyTest, AProblemMovesBothListsAndShowsNoMessage) {
-    ConfigSpec spec = WorkedConfigSpec();
-    spec.students[1] = {"1", "Beto"};
-    spec.situations[2] = {"2", "+", "3", "c", "C"};
-    StartWithConfiguration(BuildConfig(spec));
+    ConfigSpec config = WorkedConfigSpec();
+    config.students[1] = {"1", "Beto"};
+    config.situations[2] = {"2", "+", "3", "c", "C"};
+    StartWithConfiguration(BuildConfig(config));
     GradeCell(1, 1, 1);
     Pick("cmbSituaciones", 1);
     GradeCell(2, 2, 2);

@@ -9,25 +9,25 @@ Text Field(std::string_view value) {
 }
 
 ConfigSpec WorkedConfigSpec() {
-    ConfigSpec spec;
-    spec.students.push_back({"0", "Alumno 01"});
+    ConfigSpec config;
+    config.students.push_back({"0", "Alumno 01"});
     for (int row = 1; row < 60; ++row) {
-        spec.students.push_back({std::to_string(row), "\xFF"});
+        config.students.push_back({std::to_string(row), "\xFF"});
     }
-    spec.situations.push_back({"0", "+", "1", "a", "E"});
+    config.situations.push_back({"0", "+", "1", "a", "E"});
     for (int number = 1; number < 15; ++number) {
-        spec.situations.push_back({std::to_string(number), "-"});
+        config.situations.push_back({std::to_string(number), "-"});
     }
-    return spec;
+    return config;
 }
 
-Text BuildConfig(const ConfigSpec& spec) {
-    Text text = Field(spec.version) + Field(spec.second) + Field(spec.id_zem) + Field(spec.date) +
-                Field(spec.corrector) + Field(spec.id_corrector) + Field(spec.corrector_number);
-    for (const StudentRecord& student : spec.students) {
+Text BuildConfig(const ConfigSpec& config) {
+    Text text = Field(config.version) + Field(config.second) + Field(config.id_zem) + Field(config.date) +
+                Field(config.corrector) + Field(config.id_corrector) + Field(config.corrector_number);
+    for (const StudentRecord& student : config.students) {
         text += Field(student.row) + Field(student.name);
     }
-    for (const SituationRecord& situation : spec.situations) {
+    for (const SituationRecord& situation : config.situations) {
         text += Field(situation.number) + Field(situation.flag);
         if (situation.flag == "+") {
             text += Field(situation.situation) + Field(situation.question) + Field(situation.areas);

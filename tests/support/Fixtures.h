@@ -41,7 +41,7 @@ struct ConfigSpec {
 // The 400-character example configuration: one student, Alumno 01 in row 0, rows 1 to 59
 // empty slots; situation 0 included as 1/a [E], situations 1 to 14 excluded.
 ConfigSpec WorkedConfigSpec();
-Text BuildConfig(const ConfigSpec& spec);
+Text BuildConfig(const ConfigSpec& config);
 inline Text WorkedConfiguration() {
     return BuildConfig(WorkedConfigSpec());
 }
