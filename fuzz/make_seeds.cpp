@@ -22,7 +22,7 @@ zem::test::ConfigSpec FullConfiguration() {
     }
     for (int number = 0; number < 15; ++number) {
         config.situations[number] = {std::to_string(number), number % 4 == 3 ? "-" : "+",
-                                   std::to_string(number + 1), "b", "AEDS"};
+                                     std::to_string(number + 1), "b", "AEDS"};
     }
     return config;
 }

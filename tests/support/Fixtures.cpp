@@ -22,8 +22,9 @@ ConfigSpec WorkedConfigSpec() {
 }
 
 Text BuildConfig(const ConfigSpec& config) {
-    Text text = Field(config.version) + Field(config.second) + Field(config.id_zem) + Field(config.date) +
-                Field(config.corrector) + Field(config.id_corrector) + Field(config.corrector_number);
+    Text text = Field(config.version) + Field(config.second) + Field(config.id_zem) +
+                Field(config.date) + Field(config.corrector) + Field(config.id_corrector) +
+                Field(config.corrector_number);
     for (const StudentRecord& student : config.students) {
         text += Field(student.row) + Field(student.name);
     }
