@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "app/GradeOptions.h"
+#include "app/Texts.h"
 #include "app/frmVorg.h"
 
 namespace zem {
@@ -63,9 +64,9 @@ void frmVorg::BuildControls() {
     setFont(SansFont(kWindowFontPoints, false));
     setWindowIcon(QIcon(QStringLiteral(":/icons/window.svg")));
 
-    lblIdZEM = AddLabel("lblIdZEM", "ZEM: ", {120, 120, 2175, 255}, 12, true);
-    lblfechaZEM = AddLabel("lblfechaZEM", "Fecha: ", {3840, 120, 3015, 255}, 12, true);
-    lblCorrector = AddLabel("lblCorrector", "Corrector: ", {120, 480, 3615, 255}, 12, true);
+    lblIdZEM = AddLabel("lblIdZEM", texts::kIdZEM, {120, 120, 2175, 255}, 12, true);
+    lblfechaZEM = AddLabel("lblfechaZEM", texts::kFecha, {3840, 120, 3015, 255}, 12, true);
+    lblCorrector = AddLabel("lblCorrector", texts::kCorrector, {120, 480, 3615, 255}, 12, true);
     lblIdCorrector = AddLabel("lblIdCorrector", "Id Corrector: ", {3840, 480, 2895, 255}, 12, true);
     lblCorrNo = AddLabel("lblCorrNo", "Corrector 1/2: ", {120, 840, 1935, 255}, 12, true);
     QLabel* situations_caption = AddCaption(

@@ -19,15 +19,19 @@ class ReportTest : public WindowTest {
         StartWithConfiguration(BuildConfig(config));
     }
     QString Report() const { return PathOf(QStringLiteral("ZEM.TXT")); }
+    // The report with Alumno 01's single situation graded r, p, j (codes) and Beto ungraded.
+    static Text Expected(char r, char p, char j) {
+        const auto grades = [](char code) { return std::string(1, code) + Text(14, 'x'); };
+        return kHeader + "Alumno 01\t\t" + grades(r) + "\t\t" + grades(p) + "\t\t" + grades(j) +
+               "\r\n" + " Beto \t\t-xxxxxxxxxxxxxx\t\t-xxxxxxxxxxxxxx\t\t-xxxxxxxxxxxxxx\r\n" +
+               "\r\n\r\n" + kLegend;
+    }
 };
 
 TEST_F(ReportTest, ImprimeWritesZemTxtBesideTheChosenFileAndOpensIt) {
     GradeCell(2, 5, 0);
     Click("cmdImprimir");
-    EXPECT_EQ(ReadBytes(Report()),
-              kHeader + "Alumno 01\t\t2xxxxxxxxxxxxxx\t\t=xxxxxxxxxxxxxx\t\t0xxxxxxxxxxxxxx\r\n" +
-                  " Beto \t\t-xxxxxxxxxxxxxx\t\t-xxxxxxxxxxxxxx\t\t-xxxxxxxxxxxxxx\r\n" +
-                  "\r\n\r\n" + kLegend);
+    EXPECT_EQ(ReadBytes(Report()), Expected('2', '=', '0'));
     EXPECT_EQ(doubles_.editor.opened, QStringList{Report()});
     EXPECT_TRUE(BoxTexts().isEmpty());
 }
@@ -36,10 +40,7 @@ TEST_F(ReportTest, ASecondReportReplacesTheFirstAndOpensAnotherEditor) {
     Click("cmdImprimir");
     GradeCell(1, 1, 1);
     Click("cmdImprimir");
-    EXPECT_EQ(ReadBytes(Report()),
-              kHeader + "Alumno 01\t\t1xxxxxxxxxxxxxx\t\t1xxxxxxxxxxxxxx\t\t1xxxxxxxxxxxxxx\r\n" +
-                  " Beto \t\t-xxxxxxxxxxxxxx\t\t-xxxxxxxxxxxxxx\t\t-xxxxxxxxxxxxxx\r\n" +
-                  "\r\n\r\n" + kLegend);
+    EXPECT_EQ(ReadBytes(Report()), Expected('1', '1', '1'));
     EXPECT_EQ(doubles_.editor.opened.size(), 2);
 }
 
