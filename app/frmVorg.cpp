@@ -3,9 +3,9 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QSessionManager>
 #include <QToolButton>
 
 #include "app/Texts.h"
@@ -18,19 +18,26 @@ constexpr int kClientWidth = 11970 / 15;
 constexpr int kClientHeight = 3285 / 15;
 }  // namespace
 
-frmVorg::frmVorg(Platform& platform)
+frmVorg::frmVorg(Platform& platform, GradingSession& session, RecoveryJournal& journal)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
       platform_(platform),
-      cmdlgFile(platform.dialogs, this),
-      report_folder_(QDir::currentPath()) {
+      session_(session),
+      journal_(journal),
+      cmdlgFile(platform.dialogs, this) {
     setWindowTitle(QStringLiteral("Vorgicaciones del ZEM"));
     resize(kClientWidth, kClientHeight);
+    connect(&journal_, &RecoveryJournal::WriteFailed, this, &frmVorg::ReportJournalFailure);
 }
 
 void frmVorg::Form_Load() {
     SetCaption(kVersion);
+    if (OfferUnfinishedJournals()) {
+        BuildControls();
+        ShowRestoredSheet();
+        return;
+    }
     const int answer = Ask(texts::kStartupQuestion,
                            MB_YESNOCANCEL + MB_ICONQUESTION + MB_DEFBUTTON3, texts::kAttention);
     // Nothing of the window shows before the answer, so it is built only now: the question
@@ -48,16 +55,13 @@ void frmVorg::cmdReset_Click() {
         return;
     }
     ClearSheet();
-    unsaved_ = false;  // the grader agreed to lose them; they are out of reach until a load
-    cmbEstudiantes->setEnabled(false);
-    cmbSituaciones->setEnabled(false);
-    SetFramesVisible(false);
-    cmdVer->setEnabled(false);
-    EnableStartCommands();
+    session_.Discard();
+    answer_shown_ = false;
+    UpdateCommandStates();
 }
 
 void frmVorg::cmdFin_Click() {
-    if (AgreesToEnd()) {
+    if (AgreesToLeaveGrades()) {
         EndProcess();
     }
 }
@@ -65,16 +69,36 @@ void frmVorg::cmdFin_Click() {
 // The close button ends the program at once when nothing is unsaved; otherwise it asks as
 // "finaliza" does, so that no grade is lost without the grader's say-so.
 void frmVorg::closeEvent(QCloseEvent* event) {
-    if (ending_ || !unsaved_ || AgreesToEnd()) {
+    if (ending_ || !session_.HasUnsavedGrades() || AgreesToLeaveGrades()) {
+        session_.GiveUpUnsaved();
         event->accept();
     } else {
         event->ignore();
     }
 }
 
-// "Graba ?": Yes saves and agrees only when the grades file was written, No agrees without
-// saving, Cancel does not agree.
-bool frmVorg::AgreesToEnd() {
+void frmVorg::SessionEnding(QSessionManager& manager) {
+    if (!AgreesToSessionEnd(manager.allowsInteraction())) {
+        manager.cancel();
+    }
+    manager.release();
+}
+
+// Without leave to ask, the grades stay in the journal for the next start to offer.
+bool frmVorg::AgreesToSessionEnd(bool may_ask) {
+    if (!may_ask || !session_.HasUnsavedGrades()) {
+        return true;
+    }
+    if (!AgreesToLeaveGrades()) {
+        return false;
+    }
+    session_.GiveUpUnsaved();
+    return true;
+}
+
+// "Graba ?": Yes saves and agrees only when nothing is left unsaved, No agrees to lose the
+// unsaved grades, Cancel does not agree.
+bool frmVorg::AgreesToLeaveGrades() {
     const int answer =
         Ask(texts::kSaveQuestion, MB_YESNOCANCEL + MB_ICONQUESTION, texts::kAttention);
     if (answer == IDYES) {
@@ -83,7 +107,13 @@ bool frmVorg::AgreesToEnd() {
     return answer == IDNO;
 }
 
+// A load replaces the sheet: unsaved grades are offered for saving first, as on ending.
+bool frmVorg::AgreesToReplaceUnsavedGrades() {
+    return !session_.HasUnsavedGrades() || AgreesToLeaveGrades();
+}
+
 void frmVorg::EndProcess() {
+    session_.GiveUpUnsaved();
     ending_ = true;
     close();
 }
@@ -92,27 +122,16 @@ void frmVorg::SetCaption(const Text& version) {
     setWindowTitle(QString::fromUtf8(texts::kCaptionPrefix) + FromWindows1252(version));
 }
 
-void frmVorg::SetFramesVisible(bool visible) {
+// Every list and button takes its enabled state from the one table, and the criteria are on
+// screen only while an answer is shown.
+void frmVorg::UpdateCommandStates() {
+    const WindowMode mode = ModeOf(session_.IsListed(), answer_shown_);
+    for (const auto& [control, rule] : commands_) {
+        control->setEnabled(rule->EnabledIn(mode));
+    }
     for (Criterion& criterion : criteria_) {
-        criterion.frame->setVisible(visible);
+        criterion.frame->setVisible(mode == WindowMode::kAnswerShown);
     }
-}
-
-void frmVorg::EnableLoadedCommands() {
-    for (QToolButton* command :
-         {cmdVer, cmdConfig, cmdGrabar, cmdVerifica, cmdRecuperar, cmdImprimir, cmdReset, cmdFin}) {
-        command->setEnabled(true);
-    }
-}
-
-void frmVorg::EnableStartCommands() {
-    cmdConfig->setEnabled(true);
-    cmdGrabar->setEnabled(false);
-    cmdVerifica->setEnabled(false);
-    cmdRecuperar->setEnabled(true);
-    cmdImprimir->setEnabled(false);
-    cmdReset->setEnabled(true);
-    cmdFin->setEnabled(true);
 }
 
 int frmVorg::Ask(const QString& text, int style, const QString& title) {

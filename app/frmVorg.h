@@ -2,37 +2,44 @@
 
 #include <QWidget>
 #include <array>
+#include <vector>
 
+#include "app/CommandStates.h"
 #include "files/FileError.h"
-#include "files/LoadedSheet.h"
 #include "platform/CommonDialog.h"
 #include "platform/Platform.h"
-#include "sheet/GradeSheet.h"
+#include "session/GradingSession.h"
+#include "session/RecoveryJournal.h"
 
 class QButtonGroup;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QRadioButton;
+class QSessionManager;
 class QToolButton;
 
 namespace zem {
 
-// The grading window. It owns the grade sheet for the life of the process; its two lists are
-// the sheet's index, and every command is one handler below, named after its control and event.
+// The grading window: a view of the grading session and the commands on it. Its two lists show
+// the session's index, and every command is one handler below, named after its control and
+// event; the grading state itself lives in the session.
 class frmVorg : public QWidget {
     Q_OBJECT
 
   public:
-    explicit frmVorg(Platform& platform);
+    frmVorg(Platform& platform, GradingSession& session, RecoveryJournal& journal);
 
-    // Start-up, before the window is first shown and before any other handler: the caption,
-    // the start-up question, the window's controls, and the loader the answer asks for.
+    // Start-up, before the window is first shown and before any other handler: the caption, the
+    // offer of grades an earlier run left unsaved, the start-up question, the window's controls,
+    // and the loader the answer asks for.
     void Form_Load();
 
     void cmdConfig_Click();
     void cmdRecuperar_Click();
-    bool cmdGrabar_Click();  // true when the grades file was written
+    // True when nothing is left unsaved: the grades file was written, or there was nothing to
+    // save.
+    bool cmdGrabar_Click();
     void cmdVerifica_Click();
     void cmdImprimir_Click();
     void cmdReset_Click();
@@ -44,9 +51,11 @@ class frmVorg : public QWidget {
     void optP_Click(int index);
     void optJ_Click(int index);
 
-    const GradeSheet& Sheet() const { return sheet_; }
-    const SheetIndex& Index() const { return index_; }
-    bool HasUnsavedGrades() const { return unsaved_; }
+    // The desktop's session manager is ending the session: unsaved grades are offered for saving
+    // as the close button offers them, when the manager lets the program ask.
+    void SessionEnding(QSessionManager& manager);
+    // The same, for a manager that does or does not allow a question; false cancels the ending.
+    bool AgreesToSessionEnd(bool may_ask);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -59,8 +68,6 @@ class frmVorg : public QWidget {
         QButtonGroup* group = nullptr;
         Column column = kColumnR;
     };
-
-    enum class LoadKind { kConfiguration, kGradesFile };
 
     // Layout (frmVorg_Layout.cpp).
     void BuildControls();
@@ -75,44 +82,51 @@ class frmVorg : public QWidget {
     void ConnectHandlers();
     void SetTabOrder();
 
-    // Grade sheet and index.
+    // The session shown (frmVorg_Loaders.cpp).
     void ClearSheet();
-    void ApplyLoad(LoadedSheet loaded, LoadKind kind);
-    void ShowHeader(LoadKind kind);
+    void ShowSheet();
+    void ShowLoadedSheet();
+    void ShowRestoredSheet();
+    void ShowHeader();
     void FillLists();
-    const IndexEntry* CurrentEntry(const QComboBox* list) const;
     void SelectEntry(QComboBox* list, int index);
 
-    // Commands and their states.
+    // Commands and their states (frmVorg.cpp).
     void SetCaption(const Text& version);
-    void SetFramesVisible(bool visible);
-    void EnableLoadedCommands();
-    void EnableStartCommands();
-    bool AgreesToEnd();
+    void UpdateCommandStates();
+    bool AgreesToLeaveGrades();
+    bool AgreesToReplaceUnsavedGrades();
     void EndProcess();
 
-    // Grading.
+    // Grading (frmVorg_Grading.cpp, frmVorg_Check.cpp).
     void ShowGrades();
     void ShowCriterion(Criterion& criterion);
     void GradeClicked(Criterion& criterion, int index);
     void PaintOptions(Criterion& criterion, int red_index);
     QString CheckGrades();
 
-    // Files.
-    void LoadChosenFile(LoadKind kind);
+    // Files (frmVorg_Loaders.cpp, frmVorg_Saving.cpp).
+    void LoadChosenFile(SheetSource source);
+    bool AcceptsSaveTarget(const QString& target);
+    bool ReadsBack(const Text& text);
     void PrepareDialog(const char* title, const char* filter, const char* default_extension,
                        int flags);
-    void NoteChosenFolder();
     void ShowFileError(const QString& doing, const QString& path, const FileError& error);
     int Ask(const QString& text, int style, const QString& title);
 
+    // Grades an earlier run left unsaved (frmVorg_Restore.cpp).
+    bool OfferUnfinishedJournals();
+    bool OfferRestore(UnfinishedJournal& journal);
+    void ReportUnreadableJournal(const UnfinishedJournal& journal);
+    void ReportJournalFailure(const QString& why);
+
     Platform& platform_;
+    GradingSession& session_;
+    RecoveryJournal& journal_;
     CommonDialog cmdlgFile;
-    GradeSheet sheet_;
-    SheetIndex index_;
-    bool unsaved_ = false;   // grades changed since the last load or successful save
-    bool ending_ = false;    // the window closes because the grader ended the program
-    QString report_folder_;  // where ZEM.TXT goes: the folder of the file chosen last
+    bool answer_shown_ = false;  // the criteria of the current cell are on screen
+    bool ending_ = false;        // the window closes because the grader ended the program
+    std::vector<std::pair<QWidget*, const CommandRule*>> commands_;
 
     QLabel* lblIdZEM = nullptr;
     QLabel* lblfechaZEM = nullptr;

@@ -1,16 +1,16 @@
 // The completeness and consistency check.
 #include <QComboBox>
 
-#include "app/GradeCheck.h"
 #include "app/Texts.h"
 #include "app/frmVorg.h"
+#include "session/GradeCheck.h"
 
 namespace zem {
 
 // Empty when every student passes. Otherwise both lists move to the first problem (their
 // handlers run), the option groups show that cell, and the finding is returned.
 QString frmVorg::CheckGrades() {
-    const CheckFinding finding = FindFirstProblem(sheet_, index_);
+    const CheckFinding finding = FindFirstProblem(session_.Sheet(), session_.Index());
     if (finding.result == CheckResult::kComplete) {
         return {};
     }

@@ -35,25 +35,21 @@ void SetCaptionColour(QRadioButton* option, const QColor& colour) {
 }  // namespace
 
 void frmVorg::cmbEstudiantes_Click() {
-    if (const IndexEntry* student = CurrentEntry(cmbEstudiantes)) {
-        sheet_.intEstudiante = static_cast<std::int16_t>(student->datum);
-    }
-    cmdVer->setEnabled(true);
-    SetFramesVisible(false);
+    session_.SelectStudent(cmbEstudiantes->currentIndex());
+    answer_shown_ = false;
+    UpdateCommandStates();
 }
 
 void frmVorg::cmbSituaciones_Click() {
-    if (const IndexEntry* situation = CurrentEntry(cmbSituaciones)) {
-        sheet_.intSituacion = static_cast<std::int16_t>(situation->datum + 1);
-    }
-    cmdVer->setEnabled(true);
-    SetFramesVisible(false);
+    session_.SelectSituation(cmbSituaciones->currentIndex());
+    answer_shown_ = false;
+    UpdateCommandStates();
 }
 
 void frmVorg::cmdVer_Click() {
     ShowGrades();
-    cmdVer->setEnabled(false);
-    SetFramesVisible(true);
+    answer_shown_ = true;
+    UpdateCommandStates();
 }
 
 void frmVorg::optR_Click(int index) {
@@ -68,18 +64,8 @@ void frmVorg::optJ_Click(int index) {
 
 void frmVorg::GradeClicked(Criterion& criterion, int index) {
     PaintOptions(criterion, index);
-    const IndexEntry* student = CurrentEntry(cmbEstudiantes);
-    const IndexEntry* situation = CurrentEntry(cmbSituaciones);
-    if (student == nullptr || situation == nullptr) {
-        return;
-    }
-    Text& grades = sheet_.tblEstudiantes[student->datum][criterion.column];
-    const auto at = static_cast<std::size_t>(situation->datum);
-    const char code = kGradeOptions[index].code;
-    if (at < grades.size() && grades[at] != code) {
-        grades[at] = code;
-        unsaved_ = true;
-    }
+    session_.SetGrade(cmbEstudiantes->currentIndex(), cmbSituaciones->currentIndex(),
+                      criterion.column, kGradeOptions[index].code);
 }
 
 // Puts the current cell's codes into the option groups. Showing a cell never changes it: an
@@ -93,8 +79,9 @@ void frmVorg::ShowGrades() {
 void frmVorg::ShowCriterion(Criterion& criterion) {
     PaintOptions(criterion, -1);
     criterion.frame->setEnabled(true);
-    const Text& grades = sheet_.tblEstudiantes[sheet_.intEstudiante][criterion.column];
-    const auto at = static_cast<std::size_t>(sheet_.intSituacion) - 1;
+    const GradeSheet& sheet = session_.Sheet();
+    const Text& grades = sheet.tblEstudiantes[sheet.intEstudiante][criterion.column];
+    const auto at = static_cast<std::size_t>(sheet.intSituacion) - 1;
     const int option = at < grades.size() ? OptionOf(grades[at]) : -1;
     if (option >= 0) {
         criterion.options[option]->setChecked(true);
@@ -111,26 +98,6 @@ void frmVorg::ShowCriterion(Criterion& criterion) {
 void frmVorg::PaintOptions(Criterion& criterion, int red_index) {
     for (int index = 0; index < static_cast<int>(criterion.options.size()); ++index) {
         SetCaptionColour(criterion.options[index], index == red_index ? kRed : kBlack);
-    }
-}
-
-const IndexEntry* frmVorg::CurrentEntry(const QComboBox* list) const {
-    const auto& entries = list == cmbEstudiantes ? index_.students : index_.situations;
-    const int current = list->currentIndex();
-    return current >= 0 && current < static_cast<int>(entries.size()) ? &entries[current] : nullptr;
-}
-
-// Selecting an entry from code runs the list's click handler, as a pick by the grader does,
-// also when the entry is already the current one.
-void frmVorg::SelectEntry(QComboBox* list, int index) {
-    if (index < 0 || index >= list->count()) {
-        return;
-    }
-    list->setCurrentIndex(index);
-    if (list == cmbEstudiantes) {
-        cmbEstudiantes_Click();
-    } else {
-        cmbSituaciones_Click();
     }
 }
 

@@ -99,9 +99,10 @@ void frmVorg::BuildControls() {
                      {8040, 2400, 3855, 735}, kColumnJ),
     };
 
-    for (QToolButton* button : {cmdVer, cmdGrabar, cmdVerifica, cmdImprimir}) {
-        button->setEnabled(false);
+    for (const CommandRule& rule : kCommandRules) {
+        commands_.emplace_back(findChild<QWidget*>(QString::fromLatin1(rule.control)), &rule);
     }
+    UpdateCommandStates();
     ConnectHandlers();
     SetTabOrder();
 }
@@ -149,7 +150,6 @@ QComboBox* frmVorg::AddList(const char* name, QRect twips, QLabel* caption) {
     list->setEditable(false);  // a typed text would leave the list without a current entry
     list->setFont(SansFont(18, true));
     list->setGeometry(Pixels(twips));
-    list->setEnabled(false);
     return list;
 }
 
@@ -174,7 +174,6 @@ frmVorg::Criterion frmVorg::AddCriterion(const char* frame_name, const char* opt
     criterion.options[kNotGradedOption]->setChecked(true);
     KeepTabStopOnSelectedOption(criterion.group);
     criterion.frame->setEnabled(false);
-    criterion.frame->setVisible(false);
     return criterion;
 }
 

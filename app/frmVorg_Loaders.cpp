@@ -1,16 +1,13 @@
-// Loading a configuration or a grades file: the file is read and parsed whole into a new grade
-// sheet and index first, and only a complete parse replaces what the window holds.
+// Loading a configuration or a grades file into the session, and showing what the session
+// holds: the header labels, the caption and the two lists.
 #include <QComboBox>
-#include <QFileInfo>
 #include <QLabel>
 
 #include "app/Texts.h"
 #include "app/frmVorg.h"
-#include "files/ConfigFile.h"
 #include "files/CountedField.h"
 #include "files/FileNames.h"
 #include "files/FileText.h"
-#include "files/GradesFile.h"
 #include "platform/Windows1252.h"
 
 namespace zem {
@@ -21,45 +18,48 @@ constexpr int kOpenFlags =
 }  // namespace
 
 void frmVorg::cmdConfig_Click() {
+    if (!AgreesToReplaceUnsavedGrades()) {
+        return;
+    }
     PrepareDialog("Configuración del ZEM", "Config. del ZEM (*.cfg) | *.cfg", "CFG", kOpenFlags);
     cmdlgFile.ShowOpen();
     if (cmdlgFile.FileTitle.isEmpty()) {
         return;
     }
     cmdlgFile.FileName = ConfigurationFileName(cmdlgFile.FileName);
-    LoadChosenFile(LoadKind::kConfiguration);
+    LoadChosenFile(SheetSource::kConfiguration);
 }
 
 void frmVorg::cmdRecuperar_Click() {
+    if (!AgreesToReplaceUnsavedGrades()) {
+        return;
+    }
     PrepareDialog("Vorgicación del ZEM", "Vorg. del ZEM (*.zem, *.z--) | *.zem; *.z--", "ZEM",
                   kOpenFlags);
     cmdlgFile.ShowOpen();
     if (cmdlgFile.FileTitle.isEmpty()) {
         return;
     }
-    LoadChosenFile(LoadKind::kGradesFile);
+    LoadChosenFile(SheetSource::kGradesFile);
 }
 
-// Reads and parses the file named by the dialog whole; only a complete parse reaches the
-// window, and a failure is shown without changing anything.
-void frmVorg::LoadChosenFile(LoadKind kind) {
-    NoteChosenFolder();
-    const bool configuration = kind == LoadKind::kConfiguration;
-    const QString doing = configuration ? QStringLiteral("No se pudo cargar la configuración")
-                                        : QStringLiteral("No se pudo recuperar la vorgicación");
+// Reads the file named by the dialog whole and hands it to the session; only a complete parse
+// reaches the window, and a failure is shown without changing anything.
+void frmVorg::LoadChosenFile(SheetSource source) {
+    const QString doing = source == SheetSource::kConfiguration
+                              ? QStringLiteral("No se pudo cargar la configuración")
+                              : QStringLiteral("No se pudo recuperar la vorgicación");
     const Parsed<Text> text = ReadFileText(cmdlgFile.FileName);
     if (!text.ok()) {
         ShowFileError(doing, cmdlgFile.FileName, text.error());
         return;
     }
-    const Text decoded = DecodeFileText(text.value());
-    Parsed<LoadedSheet> loaded =
-        configuration ? ParseConfiguration(decoded, sheet_) : ParseGradesFile(decoded, sheet_);
-    if (!loaded.ok()) {
-        ShowFileError(doing, cmdlgFile.FileName, loaded.error());
+    if (const std::optional<FileError> error =
+            session_.Load(source, DecodeFileText(text.value()), cmdlgFile.FileName)) {
+        ShowFileError(doing, cmdlgFile.FileName, *error);
         return;
     }
-    ApplyLoad(std::move(loaded.value()), kind);
+    ShowLoadedSheet();
 }
 
 // Every file command sets the shared dialog's properties before it shows it; only FileName
@@ -73,11 +73,6 @@ void frmVorg::PrepareDialog(const char* title, const char* filter, const char* d
     cmdlgFile.Flags = flags;
 }
 
-// ZEM.TXT is written beside the file chosen last.
-void frmVorg::NoteChosenFolder() {
-    report_folder_ = QFileInfo(cmdlgFile.FileName).absolutePath();
-}
-
 void frmVorg::ShowFileError(const QString& doing, const QString& path, const FileError& error) {
     QString text = doing + QStringLiteral(":\n") + path + QStringLiteral("\n\n");
     if (error.position > 0) {
@@ -87,18 +82,21 @@ void frmVorg::ShowFileError(const QString& doing, const QString& path, const Fil
     Ask(text, MB_OK + MB_ICONWARNING, texts::kAttention);
 }
 
-void frmVorg::ApplyLoad(LoadedSheet loaded, LoadKind kind) {
+// The caption, header labels and lists of the session's sheet, with nothing selected yet.
+void frmVorg::ShowSheet() {
     ClearSheet();
-    sheet_ = std::move(loaded.sheet);
-    index_ = std::move(loaded.index);
-    SetCaption(loaded.version);
-    ShowHeader(kind);
+    SetCaption(session_.State().version);
+    ShowHeader();
     FillLists();
-    cmbEstudiantes->setEnabled(true);
-    cmbSituaciones->setEnabled(true);
-    SetFramesVisible(false);
-    EnableLoadedCommands();
-    if (kind == LoadKind::kConfiguration) {
+    answer_shown_ = false;
+    UpdateCommandStates();
+}
+
+// The two loaders end alike but for the order in which they select the first entries, and the
+// configuration loader shows the first cell's grades.
+void frmVorg::ShowLoadedSheet() {
+    ShowSheet();
+    if (session_.State().source == SheetSource::kConfiguration) {
         SelectEntry(cmbSituaciones, 0);
         SelectEntry(cmbEstudiantes, 0);
         ShowGrades();
@@ -106,23 +104,33 @@ void frmVorg::ApplyLoad(LoadedSheet loaded, LoadKind kind) {
         SelectEntry(cmbEstudiantes, 0);
         SelectEntry(cmbSituaciones, 0);
     }
-    unsaved_ = false;
+}
+
+// A restored sheet shows as its loader showed it, at the cell of the last grade stored.
+void frmVorg::ShowRestoredSheet() {
+    const int student = session_.State().student;
+    const int situation = session_.State().situation;
+    ShowSheet();
+    SelectEntry(cmbEstudiantes, std::max(student, 0));
+    SelectEntry(cmbSituaciones, std::max(situation, 0));
+    ShowGrades();
 }
 
 // The two loaders show the corrector's id and number with slightly different texts.
-void frmVorg::ShowHeader(LoadKind kind) {
+void frmVorg::ShowHeader() {
+    const GradeSheet& sheet = session_.Sheet();
     const auto labelled = [](const char* prefix, const Text& text) {
         return QString::fromUtf8(prefix) + FromWindows1252(text);
     };
-    lblIdZEM->setText(labelled(texts::kIdZEM, sheet_.strIdZEM));
-    lblfechaZEM->setText(labelled(texts::kFecha, sheet_.strFechaZEM));
-    lblCorrector->setText(labelled(texts::kCorrector, sheet_.strCorrector));
-    if (kind == LoadKind::kConfiguration) {
-        lblIdCorrector->setText(labelled(texts::kIdCorrConfig, sheet_.strIdCorrector));
-        lblCorrNo->setText(labelled(texts::kCorrNo, sheet_.strCorrNo + " "));
+    lblIdZEM->setText(labelled(texts::kIdZEM, sheet.strIdZEM));
+    lblfechaZEM->setText(labelled(texts::kFecha, sheet.strFechaZEM));
+    lblCorrector->setText(labelled(texts::kCorrector, sheet.strCorrector));
+    if (session_.State().source == SheetSource::kConfiguration) {
+        lblIdCorrector->setText(labelled(texts::kIdCorrConfig, sheet.strIdCorrector));
+        lblCorrNo->setText(labelled(texts::kCorrNo, sheet.strCorrNo + " "));
     } else {
-        lblIdCorrector->setText(labelled(texts::kIdCorrGrades, sheet_.strIdCorrector));
-        lblCorrNo->setText(labelled(texts::kCorrNo, sheet_.strCorrNo));
+        lblIdCorrector->setText(labelled(texts::kIdCorrGrades, sheet.strIdCorrector));
+        lblCorrNo->setText(labelled(texts::kCorrNo, sheet.strCorrNo));
     }
 }
 
@@ -134,15 +142,28 @@ void frmVorg::ClearSheet() {
     lblCorrNo->setText(QString::fromUtf8(texts::kCorrNo));
     cmbEstudiantes->clear();
     cmbSituaciones->clear();
-    index_ = {};
 }
 
 void frmVorg::FillLists() {
-    for (const IndexEntry& student : index_.students) {
+    for (const IndexEntry& student : session_.Index().students) {
         cmbEstudiantes->addItem(FromWindows1252(student.text));
     }
-    for (const IndexEntry& situation : index_.situations) {
+    for (const IndexEntry& situation : session_.Index().situations) {
         cmbSituaciones->addItem(FromWindows1252(situation.text));
+    }
+}
+
+// Selecting an entry from code runs the list's click handler, as a pick by the grader does,
+// also when the entry is already the current one.
+void frmVorg::SelectEntry(QComboBox* list, int index) {
+    if (index < 0 || index >= list->count()) {
+        return;
+    }
+    list->setCurrentIndex(index);
+    if (list == cmbEstudiantes) {
+        cmbEstudiantes_Click();
+    } else {
+        cmbSituaciones_Click();
     }
 }
 

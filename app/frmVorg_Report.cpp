@@ -9,9 +9,9 @@
 namespace zem {
 
 void frmVorg::cmdImprimir_Click() {
-    const QString path = QDir(report_folder_).filePath(QStringLiteral("ZEM.TXT"));
+    const QString path = QDir(session_.ReportFolder()).filePath(QStringLiteral("ZEM.TXT"));
     if (const std::optional<FileError> error =
-            WriteFileText(path, BuildReportText(sheet_, index_.students))) {
+            WriteFileText(path, BuildReportText(session_.Sheet(), session_.Index().students))) {
         ShowFileError(QStringLiteral("No se pudo escribir el informe"), path, *error);
         return;
     }

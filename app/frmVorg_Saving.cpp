@@ -1,4 +1,6 @@
 // Saving the grades file.
+#include <QFileInfo>
+
 #include "app/Texts.h"
 #include "app/frmVorg.h"
 #include "files/CountedField.h"
@@ -9,6 +11,9 @@
 namespace zem {
 
 bool frmVorg::cmdGrabar_Click() {
+    if (!session_.IsListed()) {
+        return true;  // no student is listed: there is nothing to save
+    }
     const QString message = CheckGrades();
     if (!message.isEmpty() &&
         Ask(message + QString::fromUtf8(texts::kSaveAnyway),
@@ -21,18 +26,56 @@ bool frmVorg::cmdGrabar_Click() {
     if (cmdlgFile.FileTitle.isEmpty()) {
         return false;
     }
-    cmdlgFile.FileName = GradesFileName(cmdlgFile.FileName, message.isEmpty());
-    NoteChosenFolder();
-    // The whole text is built before the disk is touched, and written atomically: a failure
-    // leaves an existing file exactly as it was.
-    const Text text = EncodeFileText(BuildGradesText(sheet_, index_));
-    if (const std::optional<FileError> error = WriteFileText(cmdlgFile.FileName, text)) {
-        ShowFileError(QStringLiteral("No se pudo grabar la vorgicación"), cmdlgFile.FileName,
-                      *error);
+    const QString target = GradesFileName(cmdlgFile.FileName, message.isEmpty());
+    if (!AcceptsSaveTarget(target)) {
         return false;
     }
-    unsaved_ = false;
+    cmdlgFile.FileName = target;
+    // The whole text is built before the disk is touched, and written atomically: a failure
+    // leaves an existing file exactly as it was.
+    const Text text = EncodeFileText(BuildGradesText(session_.Sheet(), session_.Index()));
+    if (!ReadsBack(text)) {
+        return false;
+    }
+    if (const std::optional<FileError> error = WriteFileText(target, text)) {
+        ShowFileError(QStringLiteral("No se pudo grabar la vorgicación"), target, *error);
+        return false;
+    }
+    session_.MarkSaved(target);
     return true;
+}
+
+// A name that leaves nothing before its first ".", a place that is not a regular file, and
+// another exam's file are refused or asked about before anything is written. The file the
+// grades came from or went to last is replaced without a question.
+bool frmVorg::AcceptsSaveTarget(const QString& target) {
+    const QString doing = QStringLiteral("No se pudo grabar la vorgicación");
+    if (target.isEmpty()) {
+        Ask(doing + QStringLiteral(":\n%1\n\nEl nombre no tiene nada antes del primer punto.")
+                        .arg(cmdlgFile.FileName),
+            MB_OK + MB_ICONWARNING, texts::kAttention);
+        return false;
+    }
+    if (const std::optional<FileError> error = NotARegularFile(target)) {
+        ShowFileError(doing, target, *error);
+        return false;
+    }
+    if (!QFileInfo::exists(target) || IsSameFile(target, session_.GradesFile())) {
+        return true;
+    }
+    return Ask(QStringLiteral("Ya existe el archivo\n%1\n\nLo reemplaza ?").arg(target),
+               MB_YESNO + MB_ICONQUESTION + MB_DEFBUTTON2, texts::kAttention) == IDYES;
+}
+
+// A grades file the program would refuse to read back is never written.
+bool frmVorg::ReadsBack(const Text& text) {
+    const Parsed<LoadedSheet> read = ParseGradesFile(DecodeFileText(text), GradeSheet{});
+    if (!read.ok()) {
+        ShowFileError(QStringLiteral("No se grabó la vorgicación, porque no se podría volver a "
+                                     "leer"),
+                      cmdlgFile.FileName, read.error());
+    }
+    return read.ok();
 }
 
 }  // namespace zem

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/GradeCheck.h"
+#include "session/GradeCheck.h"
 #include "files/ConfigFile.h"
 #include "files/GradesFile.h"
 #include "report/ReportText.h"

@@ -7,7 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/GradeCheck.h"
+#include "session/GradeCheck.h"
 #include "bench/LargestInputs.h"
 #include "bench/RatioReporter.h"
 #include "files/ConfigFile.h"

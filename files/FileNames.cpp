@@ -1,6 +1,7 @@
 #include "files/FileNames.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace zem {
 
@@ -15,7 +16,17 @@ QString GradesFileName(const QString& chosen, bool complete) {
         qMax(chosen.lastIndexOf(QLatin1Char('/')), chosen.lastIndexOf(QDir::separator())) + 1;
     const qsizetype dot = chosen.indexOf(QLatin1Char('.'), name_start);
     const QString stem = dot < 0 ? chosen : chosen.left(dot);
+    if (stem.size() == name_start) {
+        return {};
+    }
     return stem + (complete ? QStringLiteral(".zem") : QStringLiteral(".z--"));
+}
+
+bool IsSameFile(const QString& a, const QString& b) {
+    const QFileInfo first(a);
+    const QFileInfo second(b);
+    // Two missing files would compare equal by their empty canonical paths.
+    return first.exists() && second.exists() && first == second;
 }
 
 }  // namespace zem

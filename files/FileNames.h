@@ -9,7 +9,12 @@ QString ConfigurationFileName(const QString& chosen);
 
 // The name a grades file is saved under: the folder part of the chosen path stays as it is, the
 // file-name part is cut at its first "." and gets ".zem" when the grades passed the check,
-// ".z--" when they did not.
+// ".z--" when they did not. Empty when nothing of the file-name part comes before its first
+// ".": such a name would make a hidden file with no name of its own.
 QString GradesFileName(const QString& chosen, bool complete);
+
+// Whether two paths name the same existing file, as the file system compares names (without
+// regard to case on Windows).
+bool IsSameFile(const QString& a, const QString& b);
 
 }  // namespace zem

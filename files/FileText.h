@@ -10,13 +10,19 @@
 namespace zem {
 
 // The whole content of a file as one text, every byte as it is (CR and LF included), or why it
-// could not be read.
+// could not be read. Only a regular file is read: a named pipe, a device or a socket is refused
+// without waiting on it, so that no choice in a file dialog can hang the window.
 Parsed<Text> ReadFileText(const QString& path);
 
 // Writes the text followed by CR LF as the file's whole new content. The write is atomic: the
 // bytes go to a temporary file in the same folder, which replaces the target only once it is
-// complete, so an existing file is either left exactly as it was or wholly replaced. Returns
-// why it failed, or nothing.
+// complete and on the disk, so an existing file is either left exactly as it was or wholly
+// replaced. A target that exists and is not a regular file is refused. Returns why it failed,
+// or nothing.
 std::optional<FileError> WriteFileText(const QString& path, const Text& text);
+
+// Why `path` cannot take a saved file: it exists and is a folder, a named pipe, a device or a
+// socket. Nothing when it is a regular file or does not exist.
+std::optional<FileError> NotARegularFile(const QString& path);
 
 }  // namespace zem

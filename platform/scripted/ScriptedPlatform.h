@@ -8,8 +8,14 @@
 #include "platform/Platform.h"
 
 // Doubles of the platform for tests: they answer from a script instead of waiting for a user,
-// and record what they were asked, so no test ever opens a real modal dialog.
+// and record what they were asked, so no test ever opens a real modal dialog. A box or dialog
+// the script did not foresee fails the running test.
 namespace zem::scripted {
+
+// Scripted answers that stand for a key rather than a button: the box's default button
+// (Enter) and its escape answer (Esc, or the box's close button).
+inline constexpr int kPressEnter = -1;
+inline constexpr int kPressEscape = -2;
 
 struct ShownBox {
     QString text;
@@ -20,11 +26,11 @@ struct ShownBox {
 
 class MessageBoxes : public zem::MessageBoxes {
   public:
-    std::deque<int> answers;  // next answers, in order
+    std::deque<int> answers;  // next answers, in order: IDs, kPressEnter or kPressEscape
     std::vector<ShownBox> shown;
 
-    // Answers from the script; with the script used up, the style's default button answers,
-    // as Enter would.
+    // Answers from the script. With the script used up, the test fails and the box answers as
+    // Esc would, which changes the least.
     int MsgBox(QWidget* parent, const QString& text, int style, const QString& title) override;
 };
 
@@ -38,7 +44,7 @@ class FileDialogs : public zem::FileDialogs {
     std::deque<QString> choices;  // next chosen paths; an empty text cancels
     std::vector<ShownDialog> shown;
 
-    // Cancels when the script is used up.
+    // With the script used up, the test fails and the dialog is cancelled.
     QString Choose(QWidget* parent, const FileDialogSettings& settings,
                    FileDialogMode mode) override;
 };

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/GradeCheck.h"
+#include "session/GradeCheck.h"
 
 namespace zem {
 namespace {

@@ -97,6 +97,8 @@ TEST_F(ConfigLoadTest, AFileThatCannotBeLoadedChangesNothing) {
     for (const BrokenFile& file : broken) {
         const WindowState before = State();
         const QString path = WriteFile(QString::fromLatin1(file.name), file.bytes);
+        Answer(IDNO);  // "Graba ?": the grade is unsaved
+        Answer(IDOK);
         Configure(path);
         EXPECT_EQ(State(), before) << file.name;
         ASSERT_FALSE(doubles_.boxes.shown.empty());
@@ -111,6 +113,7 @@ TEST_F(ConfigLoadTest, AFileThatCannotBeLoadedChangesNothing) {
 TEST_F(ConfigLoadTest, AMissingFileChangesNothing) {
     StartWithConfiguration();
     const WindowState before = State();
+    Answer(IDOK);
     Configure(PathOf(QStringLiteral("missing.txt")));
     EXPECT_EQ(State(), before);
     ASSERT_EQ(doubles_.boxes.shown.size(), 2u);

@@ -65,10 +65,11 @@ TEST_F(EndingTest, FinishYesEndsOnlyWhenTheFileWasWritten) {
     Answer(IDYES);
     Answer(IDYES);
     Choose(QStringLiteral("/proc/curso"));  // the write fails
+    Answer(IDOK);
     Click("cmdFin");
     EXPECT_FALSE(Ended());
     EXPECT_EQ(State().sheet, before.sheet);
-    EXPECT_TRUE(window_->HasUnsavedGrades());
+    EXPECT_TRUE(session_->HasUnsavedGrades());
     EXPECT_EQ(Files(), QStringList{"exam.cfg"});
 }
 
@@ -115,16 +116,27 @@ TEST_F(EndingTest, AGradeClickedBackToWhatWasSavedStillCountsAsSaved) {
     EXPECT_TRUE(Ended());
 }
 
-TEST_F(EndingTest, FinishYesAfterAResetSavesTheEmptyListsWithoutFailing) {
+// With no student listed there is nothing to save: "finaliza" answered Yes ends at once, and no
+// grades file without a student (one the program would refuse to read) is ever written.
+TEST_F(EndingTest, FinishYesAfterAResetEndsWithoutADialogOrAFile) {
     GradeCell(1, 2, 3);
     Answer(IDOK);
     Click("cmdReset");
-    Choose(PathOf(QStringLiteral("vacio")));
     Finish(IDYES);
     EXPECT_TRUE(Ended());
-    EXPECT_EQ(ReadBytes(PathOf(QStringLiteral("vacio.zem"))),
-              Field("0608") + Field("A-1") + Field("22/04/07") + Field("Docente 7") + Field("17") +
-                  Field("1") + std::string(1, '\0') + Field(" 0") + "\r\n");
+    EXPECT_EQ(doubles_.dialogs.shown.size(), 1u);  // the configuration's, at start-up
+    EXPECT_EQ(Files(), QStringList{"exam.cfg"});
+}
+
+using NothingLoadedTest = WindowTest;
+
+TEST_F(NothingLoadedTest, FinishYesEndsWithoutADialogOrAFile) {
+    Start(IDCANCEL);
+    Answer(IDYES);
+    Click("cmdFin");
+    EXPECT_FALSE(window_->isVisible());
+    EXPECT_TRUE(doubles_.dialogs.shown.empty());
+    EXPECT_TRUE(Files().isEmpty());
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ class GradingTest : public WindowTest {
         StartWithConfiguration(TwoStudentsTwoSituations());
     }
     const Text& Grades(int row, Column column) {
-        return window_->Sheet().tblEstudiantes[row][column];
+        return session_->Sheet().tblEstudiantes[row][column];
     }
     QStringList Red() { return State().red; }
 };
@@ -34,13 +34,13 @@ TEST_F(GradingTest, APickHidesTheFramesAndVerShowsTheCell) {
     Pick("cmbSituaciones", 1);
     EXPECT_FALSE(FramesShown());
     EXPECT_TRUE(Button("cmdVer")->isEnabled());
-    EXPECT_EQ(window_->Sheet().intSituacion, 5);
+    EXPECT_EQ(session_->Sheet().intSituacion, 5);
 
     Click("cmdVer");
     Pick("cmbEstudiantes", 1);
     EXPECT_FALSE(FramesShown());
     EXPECT_TRUE(Button("cmdVer")->isEnabled());
-    EXPECT_EQ(window_->Sheet().intEstudiante, 2);
+    EXPECT_EQ(session_->Sheet().intEstudiante, 2);
 
     Pick("cmbEstudiantes", 1);  // the entry already current: a pick all the same
     EXPECT_FALSE(FramesShown());
@@ -56,9 +56,9 @@ TEST_F(GradingTest, AClickStoresItsCodeInTheCurrentCellOnly) {
     EXPECT_EQ(Grades(7, kColumnJ), "-xxx-xxxxxxxxxx");
     EXPECT_EQ(Grades(2, kColumnP), "-xxx-xxxxxxxxxx");
     EXPECT_EQ(Red(), (QStringList{"optR(4)", "optP(2)", "optJ(4)"}));
-    EXPECT_EQ(window_->Sheet().intEstudiante, before.sheet.intEstudiante);
-    EXPECT_EQ(window_->Sheet().intSituacion, before.sheet.intSituacion);
-    EXPECT_TRUE(window_->HasUnsavedGrades());
+    EXPECT_EQ(session_->Sheet().intEstudiante, before.sheet.intEstudiante);
+    EXPECT_EQ(session_->Sheet().intSituacion, before.sheet.intSituacion);
+    EXPECT_TRUE(session_->HasUnsavedGrades());
 
     Grade("optR", 5);  // "NR"
     Grade("optJ", 3);
@@ -74,7 +74,7 @@ TEST_F(GradingTest, VerShowsTheStoredCodesWithoutChangingThem) {
     Pick("cmbEstudiantes", 1);
     Click("cmdVer");
     EXPECT_EQ(State().checked, (QList<int>{4, 4, 4}));
-    const GradeSheet stored = window_->Sheet();
+    const GradeSheet stored = session_->Sheet();
 
     Pick("cmbEstudiantes", 0);
     EXPECT_EQ(State().checked, (QList<int>{4, 4, 4}));  // the groups still hold Beto's cell
@@ -96,6 +96,7 @@ TEST_F(GradingTest, AnExcludedOrUnknownCodeIsShownDisabledAndStaysStored) {
                      Field("-xxx-xxxxxxxxxx") + Field(" 2") + Field("1/a [E]") + Field(" 0") +
                      Field("5/e [C]") + Field(" 4");
     doubles_.dialogs.choices.push_back(WriteFile(QStringLiteral("odd.zem"), odd));
+    Answer(IDNO);  // "Graba ?"
     Click("cmdRecuperar");
     Pick("cmbSituaciones", 1);
     Click("cmdVer");

@@ -63,10 +63,10 @@ TEST_F(KeyboardTest, ArrowKeysMoveWithinAGroupAndStoreTheGrade) {
     Option("optR", 4)->setFocus();
     Press(Qt::Key_Right);
     EXPECT_EQ(Focused(), QStringLiteral("optR(0)"));
-    EXPECT_EQ(window_->Sheet().tblEstudiantes[0][kColumnR][0], '0');
+    EXPECT_EQ(session_->Sheet().tblEstudiantes[0][kColumnR][0], '0');
     Press(Qt::Key_Right);
     Press(Qt::Key_Right);
-    EXPECT_EQ(window_->Sheet().tblEstudiantes[0][kColumnR][0], '2');
+    EXPECT_EQ(session_->Sheet().tblEstudiantes[0][kColumnR][0], '2');
     EXPECT_EQ(State().red, (QStringList{"optR(2)", "optP(4)", "optJ(4)"}));
 }
 

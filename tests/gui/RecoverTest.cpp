@@ -45,7 +45,7 @@ TEST_F(RecoverTest, RecuperaReplacesAConfigurationAndKeepsRowsTheFileDoesNotName
     StartWithConfiguration(BuildConfig(config));
     Recover(WriteFile(QStringLiteral("curso.z--"), WorkedGradesFile()));
     ExpectWorkedGradesFileShown();
-    EXPECT_EQ(window_->Sheet().tblEstudiantes[2][kName], "Tercera");
+    EXPECT_EQ(session_->Sheet().tblEstudiantes[2][kName], "Tercera");
     Click("cmdVer");
     EXPECT_EQ(State().checked, (QList<int>{3, 2, 3}));
 }
@@ -131,6 +131,8 @@ TEST_F(RecoverTest, AFileThatCannotBeLoadedChangesNothing) {
     for (const BrokenFile& file : broken) {
         const WindowState before = State();
         const QString path = WriteFile(QString::fromLatin1(file.name), file.bytes);
+        Answer(IDNO);  // "Graba ?": the grades are unsaved
+        Answer(IDOK);
         Recover(path);
         EXPECT_EQ(State(), before) << file.name;
         const scripted::ShownBox& box = doubles_.boxes.shown.back();
@@ -145,6 +147,7 @@ TEST_F(RecoverTest, CancellingTheDialogChangesNothing) {
     StartWithConfiguration();
     GradeCell(1, 2, 3);
     const WindowState before = State();
+    Answer(IDNO);  // "Graba ?"
     Recover(QString());
     EXPECT_EQ(State(), before);
 }

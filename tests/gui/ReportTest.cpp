@@ -56,6 +56,7 @@ TEST_F(ReportTest, TheReportFollowsTheFolderOfTheFileChosenLast) {
 
 TEST_F(ReportTest, AnEditorThatCannotStartIsReportedAndTheReportStays) {
     doubles_.editor.starts = false;
+    Answer(IDOK);
     Click("cmdImprimir");
     EXPECT_FALSE(ReadBytes(Report()).empty());
     ASSERT_EQ(BoxTexts().size(), 1);
@@ -65,6 +66,7 @@ TEST_F(ReportTest, AnEditorThatCannotStartIsReportedAndTheReportStays) {
 
 TEST_F(ReportTest, AReportThatCannotBeWrittenIsReportedAndNoEditorStarts) {
     QDir(PathOf(QString())).mkdir(QStringLiteral("ZEM.TXT"));  // a folder in the report's place
+    Answer(IDOK);
     Click("cmdImprimir");
     ASSERT_EQ(BoxTexts().size(), 1);
     EXPECT_TRUE(BoxTexts()[0].startsWith(QStringLiteral("No se pudo escribir el informe")));

@@ -32,7 +32,7 @@ TEST_F(SaveTest, ACompleteSheetIsSavedAsZemWithoutAQuestion) {
     EXPECT_EQ(Files(), (QStringList{"curso.zem", "exam.cfg"}));
     EXPECT_EQ(ReadBytes(PathOf(QStringLiteral("curso.zem"))),
               SavedWorkedConfiguration('1', '2', '3'));
-    EXPECT_FALSE(window_->HasUnsavedGrades());
+    EXPECT_FALSE(session_->HasUnsavedGrades());
 
     const scripted::ShownDialog& dialog = doubles_.dialogs.shown.back();
     EXPECT_EQ(dialog.mode, FileDialogMode::kSave);
@@ -88,13 +88,14 @@ TEST_F(SaveTest, CancellingTheDialogWritesNothingAndKeepsTheGradesUnsaved) {
     Choose(QString());
     EXPECT_FALSE(Save());
     EXPECT_EQ(Files(), QStringList{"exam.cfg"});
-    EXPECT_TRUE(window_->HasUnsavedGrades());
+    EXPECT_TRUE(session_->HasUnsavedGrades());
 }
 
 TEST_F(SaveTest, AFailedWriteSaysSoAndKeepsTheGradesUnsaved) {
     GradeCell(1, 1, 1);
     const WindowState before = State();
     Choose(QStringLiteral("/proc/curso.zem"));  // no file can be created there, even by root
+    Answer(IDOK);
     EXPECT_FALSE(Save());
     ASSERT_EQ(BoxTexts().size(), 1);
     EXPECT_TRUE(BoxTexts()[0].startsWith(QStringLiteral("No se pudo grabar la vorgicación")));
@@ -131,15 +132,17 @@ TEST_F(SaveTest, ADiskThatFillsMidSaveLeavesTheOldFileAndTheGradesUnsaved) {
     {
         const FileSizeLimit limit(50);
         Choose(PathOf(QStringLiteral("curso.zem")));
+        Answer(IDYES);  // "Lo reemplaza ?": the file comes from another session
+        Answer(IDOK);
         written = Save();
     }
     EXPECT_FALSE(written);
     EXPECT_EQ(ReadBytes(PathOf(QStringLiteral("curso.zem"))), old);
     EXPECT_EQ(Files(), (QStringList{"curso.zem", "exam.cfg"}));  // no temporary file left
     EXPECT_EQ(State(), before);
-    EXPECT_TRUE(window_->HasUnsavedGrades());
-    ASSERT_EQ(BoxTexts().size(), 1);
-    EXPECT_TRUE(BoxTexts()[0].startsWith(QStringLiteral("No se pudo grabar la vorgicación")));
+    EXPECT_TRUE(session_->HasUnsavedGrades());
+    ASSERT_EQ(BoxTexts().size(), 2);
+    EXPECT_TRUE(BoxTexts()[1].startsWith(QStringLiteral("No se pudo grabar la vorgicación")));
 }
 
 TEST_F(SaveTest, TheCheckMovesTheSelectionToTheFirstProblemBeforeAsking) {

@@ -39,7 +39,8 @@ TEST_F(StartupTest, QuestionComesBeforeTheWindowAndCancelShowsTheStartState) {
 }
 
 TEST_F(StartupTest, EnterAnswersWithTheDefaultCancel) {
-    window_->Form_Load();  // nothing scripted: the default button answers
+    Answer(scripted::kPressEnter);
+    window_->Form_Load();
     window_->show();
     EXPECT_TRUE(doubles_.dialogs.shown.empty());
     ExpectStartState();

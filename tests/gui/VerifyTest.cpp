@@ -9,6 +9,7 @@ TEST_F(VerifyTest, ACompleteSheetIsConfirmedAndNothingMoves) {
     StartWithConfiguration();
     GradeCell(3, 0, 1);
     const WindowState before = State();
+    Answer(IDOK);
     Click("cmdVerifica");
     EXPECT_EQ(State(), before);
     ASSERT_EQ(doubles_.boxes.shown.size(), 2u);
@@ -38,6 +39,7 @@ TEST_F(VerifyTest, AProblemMovesBothListsAndShowsNoMessage) {
     EXPECT_FALSE(state.frames_visible);
 
     Grade("optJ", 5);  // "=" everywhere for Beto now: complete and consistent
+    Answer(IDOK);
     Click("cmdVerifica");
     EXPECT_EQ(BoxTexts(), QStringList{"Vorgicación completa!"});
 }

@@ -39,7 +39,20 @@ void PrintTo(const WindowState& s, std::ostream* out) {
 
 void WindowTest::SetUp() {
     ASSERT_TRUE(dir_.isValid());
-    window_ = std::make_unique<frmVorg>(doubles_.platform);
+    ASSERT_TRUE(journal_dir_.isValid());
+    Restart();
+}
+
+void WindowTest::Restart() {
+    window_.reset();
+    journal_.reset();
+    session_ = std::make_unique<GradingSession>();
+    journal_ = std::make_unique<RecoveryJournal>(*session_, journal_dir_.path());
+    window_ = std::make_unique<frmVorg>(doubles_.platform, *session_, *journal_);
+}
+
+QStringList WindowTest::Journals() const {
+    return QDir(journal_dir_.path()).entryList({QStringLiteral("*.diario")}, QDir::Files);
 }
 
 void WindowTest::TearDown() {
@@ -190,9 +203,9 @@ WindowState WindowTest::State() const {
         }
         state.checked << checked;
     }
-    state.sheet = window_->Sheet();
-    state.index = window_->Index();
-    state.unsaved = window_->HasUnsavedGrades();
+    state.sheet = session_->Sheet();
+    state.index = session_->Index();
+    state.unsaved = session_->HasUnsavedGrades();
     return state;
 }
 

@@ -12,6 +12,8 @@
 
 #include "app/frmVorg.h"
 #include "platform/scripted/ScriptedPlatform.h"
+#include "session/GradingSession.h"
+#include "session/RecoveryJournal.h"
 #include "support/Fixtures.h"
 
 // Qt's texts as text in test failures.
@@ -43,8 +45,8 @@ struct WindowState {
 };
 void PrintTo(const WindowState& state, std::ostream* out);
 
-// A window driven as a grader drives it, with scripted message boxes and file dialogs, and
-// a temporary folder for its files.
+// A window driven as a grader drives it, with scripted message boxes and file dialogs, a
+// temporary folder for its files and another for its recovery journal.
 class WindowTest : public testing::Test {
   protected:
     void SetUp() override;
@@ -84,11 +86,24 @@ class WindowTest : public testing::Test {
     QStringList Enabled() const;
     WindowState State() const;
 
+    // The window, and the session and journal under it, built anew on the same journal folder:
+    // the program started again after it stopped.
+    void Restart();
+    QString JournalFolder() const { return journal_dir_.path(); }
+    // The journals in the journal folder, by name.
+    QStringList Journals() const;
+
     scripted::ScriptedPlatform doubles_;
-    std::unique_ptr<frmVorg> window_;
 
   private:
+    // Declared before the window, so that they outlive it and the journal's lock.
     QTemporaryDir dir_;
+    QTemporaryDir journal_dir_;
+
+  protected:
+    std::unique_ptr<GradingSession> session_;
+    std::unique_ptr<RecoveryJournal> journal_;
+    std::unique_ptr<frmVorg> window_;
 };
 
 }  // namespace zem::test

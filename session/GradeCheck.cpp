@@ -1,4 +1,4 @@
-#include "app/GradeCheck.h"
+#include "session/GradeCheck.h"
 
 #include <algorithm>
 #include <optional>
