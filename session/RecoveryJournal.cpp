@@ -15,6 +15,10 @@ namespace {
 const QString kSuffix = QStringLiteral(".diario");
 const QString kAsideSuffix = QStringLiteral(".ilegible");
 
+// Counts the journals this process begins, so that their names differ even within a second;
+// the process id keeps them apart from other runs'.
+int journals_begun = 0;
+
 std::shared_ptr<QLockFile> LockOf(const QString& journal) {
     auto lock = std::make_shared<QLockFile>(journal + QStringLiteral(".lock"));
     // A grading session lasts hours: a lock is stale only when its process is gone, never by age.
@@ -138,7 +142,7 @@ bool RecoveryJournal::Begin(const JournalGrade& grade, char before) {
         QStringLiteral("vorgicaciones-%1-%2-%3")
             .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")))
             .arg(QCoreApplication::applicationPid())
-            .arg(++journals_begun_) +
+            .arg(++journals_begun) +
         kSuffix);
     lock_ = LockOf(path);
     if (!lock_->tryLock(0)) {

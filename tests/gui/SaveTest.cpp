@@ -104,6 +104,44 @@ TEST_F(SaveTest, AFailedWriteSaysSoAndKeepsTheGradesUnsaved) {
     EXPECT_EQ(State(), before);
 }
 
+// Another exam's file is not replaced unseen; the file the grades came from or went to is.
+TEST_F(SaveTest, SavingOverAnotherFileAsksFirstAndNoKeepsIt) {
+    const Text other = "otro ZEM";
+    WriteFile(QStringLiteral("curso.zem"), other);
+    GradeCell(1, 2, 3);
+    Choose(PathOf(QStringLiteral("curso")));
+    Answer(IDNO);
+    EXPECT_FALSE(Save());
+    ASSERT_EQ(BoxTexts().size(), 1);
+    EXPECT_EQ(BoxTexts()[0], QStringLiteral("Ya existe el archivo\n%1\n\nLo reemplaza ?")
+                                 .arg(PathOf(QStringLiteral("curso.zem"))));
+    EXPECT_EQ(doubles_.boxes.shown.back().style, 292);
+    EXPECT_EQ(ReadBytes(PathOf(QStringLiteral("curso.zem"))), other);
+    EXPECT_TRUE(session_->HasUnsavedGrades());
+
+    Choose(PathOf(QStringLiteral("curso")));
+    Answer(IDYES);
+    EXPECT_TRUE(Save());
+    EXPECT_EQ(ReadBytes(PathOf(QStringLiteral("curso.zem"))),
+              SavedWorkedConfiguration('1', '2', '3'));
+
+    Grade("optJ", 0);
+    Choose(PathOf(QStringLiteral("curso.zem")));
+    EXPECT_TRUE(Save());
+    EXPECT_EQ(BoxTexts().size(), 2);  // no question: the grades went there last
+}
+
+TEST_F(SaveTest, ANameWithNothingBeforeItsFirstDotIsRefused) {
+    GradeCell(1, 2, 3);
+    Choose(PathOf(QStringLiteral(".notas")));
+    Answer(IDOK);
+    EXPECT_FALSE(Save());
+    ASSERT_EQ(BoxTexts().size(), 1);
+    EXPECT_TRUE(BoxTexts()[0].contains(QStringLiteral("nada antes del primer punto")));
+    EXPECT_FALSE(QFileInfo::exists(PathOf(QStringLiteral(".zem"))));
+    EXPECT_TRUE(session_->HasUnsavedGrades());
+}
+
 // A file size limit below the new file's size makes the write fail as a full disk does.
 class FileSizeLimit {
   public:

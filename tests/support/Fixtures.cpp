@@ -99,4 +99,19 @@ SheetIndex WorkedGradesIndex() {
     return {{{"Alumno Uno", 1}, {"Alumno Dos", 4}}, {{"A", 0}, {"B", 1}}};
 }
 
+SessionState WorkedSessionState() {
+    SessionState state;
+    state.sheet = WorkedGradesSheet();
+    state.sheet.intEstudiante = 1;
+    state.sheet.intSituacion = 1;
+    state.index = WorkedGradesIndex();
+    state.version = "0608";
+    state.source = SheetSource::kGradesFile;
+    state.grades_file = "/notas/curso.z--";
+    state.report_folder = "/notas";
+    state.student = 0;
+    state.situation = 0;
+    return state;
+}
+
 }  // namespace zem::test

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "session/SessionState.h"
 #include "sheet/GradeSheet.h"
 
 // Files built in code from the worked examples, and the pieces to build variants of them. The
@@ -53,5 +54,9 @@ Text WorkedGradesFile();
 // The sheet and index the example grades file was saved from.
 GradeSheet WorkedGradesSheet();
 SheetIndex WorkedGradesIndex();
+
+// The session after the example grades file was recovered from /notas/curso.z--: both first
+// entries selected.
+SessionState WorkedSessionState();
 
 }  // namespace zem::test

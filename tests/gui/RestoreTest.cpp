@@ -1,0 +1,145 @@
+#include "gui/WindowTest.h"
+
+namespace zem::test {
+namespace {
+
+const QStringList kListedCommands = {
+    "cmbEstudiantes", "cmbSituaciones", "cmdVer",      "cmdConfig", "cmdGrabar",
+    "cmdVerifica",    "cmdRecuperar",   "cmdImprimir", "cmdReset",  "cmdFin"};
+
+// Grades an earlier run left unsaved: offered at the next start, before its question.
+class RestoreTest : public WindowTest {
+  protected:
+    // Grades four criteria and stops the program as a crash would: the journal stays.
+    void GradeAndStop() {
+        ConfigSpec config = WorkedConfigSpec();
+        config.students[5] = {"5", "Beto"};
+        StartWithConfiguration(BuildConfig(config));
+        GradeCell(1, 2, 3);
+        Pick("cmbEstudiantes", 1);
+        Click("cmdVer");
+        Grade("optR", 0);
+        graded_ = session_->State();
+        Restart();
+        first_box_ = doubles_.boxes.shown.size();
+    }
+    void StartAgain() {
+        window_->Form_Load();
+        window_->show();
+    }
+    // The boxes of the second run.
+    std::vector<scripted::ShownBox> Boxes() const {
+        return {doubles_.boxes.shown.begin() + static_cast<long>(first_box_),
+                doubles_.boxes.shown.end()};
+    }
+
+    SessionState graded_;
+    std::size_t first_box_ = 0;
+};
+
+TEST_F(RestoreTest, YesBringsBackEveryGradeAndTheWindowShowsThem) {
+    GradeAndStop();
+    Answer(IDYES);
+    StartAgain();
+    const std::vector<scripted::ShownBox> boxes = Boxes();
+    ASSERT_EQ(boxes.size(), 1u);  // no start-up question
+    const scripted::ShownBox& offer = boxes[0];
+    EXPECT_TRUE(
+        offer.text.contains(QStringLiteral("ZEM: A-1\nCorrector: Docente 7\n"
+                                           "Vorgicaciones no grabadas: 4\n")))
+        << offer.text.toStdString();
+    EXPECT_TRUE(offer.text.endsWith(QStringLiteral("Las recupera ?")));
+    EXPECT_EQ(offer.title, QStringLiteral("Atención!"));
+    EXPECT_EQ(offer.style, 36);
+    EXPECT_FALSE(offer.over_visible_window);
+
+    EXPECT_EQ(session_->State(), graded_);
+    EXPECT_EQ(session_->UnsavedGrades(), 4);
+    const WindowState state = State();
+    EXPECT_EQ(state.caption, QStringLiteral("Vorgicaciones del ZEM - v2"));
+    EXPECT_EQ(state.labels.first(), QStringLiteral("ZEM: A-1"));
+    EXPECT_EQ(state.students, (QStringList{"Alumno 01", "Beto"}));
+    EXPECT_EQ(state.student, 1);  // the cell of the last grade
+    EXPECT_EQ(state.situation, 0);
+    EXPECT_EQ(state.enabled, kListedCommands);
+    EXPECT_FALSE(state.frames_visible);
+
+    // Saved as usual, the journal ends.
+    Answer(IDYES);  // " Graba igualmente ? ": Beto's P and J are left
+    Choose(PathOf(QStringLiteral("curso")));
+    Click("cmdGrabar");
+    EXPECT_TRUE(Journals().isEmpty());
+    EXPECT_FALSE(session_->HasUnsavedGrades());
+}
+
+TEST_F(RestoreTest, NoAsksOnceMoreBeforeTheGradesAreLost) {
+    GradeAndStop();
+    Answer(IDNO);
+    Answer(IDOK);      // "Se perderán 4 vorgicaciones no grabadas."
+    Answer(IDCANCEL);  // the start-up question
+    StartAgain();
+    ASSERT_EQ(Boxes().size(), 3u);
+    EXPECT_EQ(Boxes()[1].text, QStringLiteral("Se perderán 4 vorgicaciones no grabadas."));
+    EXPECT_EQ(Boxes()[1].style, 305);
+    EXPECT_EQ(Boxes()[2].style, 547);
+    EXPECT_TRUE(Journals().isEmpty());
+    EXPECT_FALSE(session_->IsListed());
+}
+
+TEST_F(RestoreTest, NoThenCancelOffersThemAgain) {
+    GradeAndStop();
+    Answer(IDNO);
+    Answer(scripted::kPressEscape);  // the loss is not confirmed
+    Answer(IDYES);
+    StartAgain();
+    ASSERT_EQ(Boxes().size(), 3u);
+    EXPECT_EQ(Boxes()[2].text, Boxes()[0].text);
+    EXPECT_EQ(session_->State(), graded_);
+}
+
+TEST_F(RestoreTest, WithoutAnAnswerTheJournalStaysForTheNextStart) {
+    GradeAndStop();
+    Answer(IDYES);
+    StartAgain();
+    Restart();  // stopped again before any grade
+    Answer(IDYES);
+    StartAgain();
+    EXPECT_EQ(session_->State(), graded_);
+    EXPECT_EQ(session_->UnsavedGrades(), 4);
+}
+
+TEST_F(RestoreTest, AnUnreadableJournalIsReportedAndKeptAside) {
+    QFile garbage(QDir(JournalFolder()).filePath(QStringLiteral("viejo.diario")));
+    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+    garbage.write("roto");
+    garbage.close();
+    Answer(IDOK);
+    Start(IDCANCEL);
+    ASSERT_EQ(doubles_.boxes.shown.size(), 2u);
+    const QString report = doubles_.boxes.shown[0].text;
+    EXPECT_TRUE(report.startsWith(QStringLiteral("No se pudo leer el diario")));
+    EXPECT_TRUE(report.contains(garbage.fileName() + QStringLiteral(".ilegible")));
+    EXPECT_EQ(doubles_.boxes.shown[0].style, 48);
+    EXPECT_TRUE(QFile::exists(garbage.fileName() + QStringLiteral(".ilegible")));
+}
+
+// The desktop's session manager ends the session: unsaved grades are offered as the close button
+// offers them; without leave to ask, they stay in the journal.
+TEST_F(RestoreTest, TheDesktopEndingTheSessionAsksLikeTheCloseButton) {
+    StartWithConfiguration();
+    EXPECT_TRUE(window_->AgreesToSessionEnd(true));  // nothing unsaved: no question
+    GradeCell(1, 2, 3);
+    EXPECT_TRUE(window_->AgreesToSessionEnd(false));
+    EXPECT_EQ(Journals().size(), 1);
+
+    Answer(IDCANCEL);
+    EXPECT_FALSE(window_->AgreesToSessionEnd(true));
+    EXPECT_EQ(doubles_.boxes.shown.back().text, QStringLiteral("Graba ?"));
+    EXPECT_EQ(doubles_.boxes.shown.back().style, 35);
+    Answer(IDNO);
+    EXPECT_TRUE(window_->AgreesToSessionEnd(true));
+    EXPECT_TRUE(Journals().isEmpty());
+}
+
+}  // namespace
+}  // namespace zem::test
