@@ -5,6 +5,8 @@ FUZZ_BUILD ?= build-fuzz
 BENCH_BUILD ?= build-bench
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
+# Extra CMake options for every build; CI passes -DZEM_WERROR=ON.
+CMAKE_FLAGS ?=
 
 # Any report of the sanitizers, leaks included, fails the run.
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -22,31 +24,33 @@ deps:
 	./scripts/install-deps.sh build
 
 build: deps
-	cmake -S . -B $(BUILD)
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j$(JOBS)
 
 # The whole test suite once more, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize:
 	./scripts/install-deps.sh sanitize
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEM_SANITIZE=ON
+	cmake -S . -B $(ASAN_BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEM_SANITIZE=ON
 	$(SANITIZER_ENV) cmake --build $(ASAN_BUILD) -j$(JOBS)
 	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j$(JOBS)
 
-# Both file readers under libFuzzer for FUZZ_SECONDS seconds each; any finding fails.
+# The file readers and the journal's reader under libFuzzer for FUZZ_SECONDS seconds each; any finding fails.
 fuzz:
 	./scripts/install-deps.sh fuzz
-	CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ_BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DZEM_WITH_QT=OFF -DZEM_BUILD_TESTS=OFF -DZEM_FUZZ=ON
 	cmake --build $(FUZZ_BUILD) -j$(JOBS)
 	./fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
-# Speed and memory figures: the core against memcpy, start-up against a bare Qt program.
+# Speed and memory figures: the core against memcpy, a grade click with its journal, start-up
+# against a bare Qt program.
 bench:
 	./scripts/install-deps.sh bench
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DZEM_BUILD_TESTS=OFF \
 		-DZEM_BUILD_BENCH=ON
 	cmake --build $(BENCH_BUILD) -j$(JOBS)
 	./$(BENCH_BUILD)/bench/zem_bench
+	./$(BENCH_BUILD)/bench/grade_click
 	python3 bench/startup.py --program $(BENCH_BUILD)/app/vorgicaciones \
 		--bare $(BENCH_BUILD)/bench/bare_question
 

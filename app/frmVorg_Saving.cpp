@@ -69,7 +69,8 @@ bool frmVorg::AcceptsSaveTarget(const QString& target) {
 
 // A grades file the program would refuse to read back is never written.
 bool frmVorg::ReadsBack(const Text& text) {
-    const Parsed<LoadedSheet> read = ParseGradesFile(DecodeFileText(text), GradeSheet{});
+    const GradeSheet nothing_before;
+    const Parsed<LoadedSheet> read = ParseGradesFile(DecodeFileText(text), nothing_before);
     if (!read.ok()) {
         ShowFileError(QStringLiteral("No se grabó la vorgicación, porque no se podría volver a "
                                      "leer"),

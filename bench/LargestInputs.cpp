@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "session/GradeCheck.h"
 #include "files/ConfigFile.h"
 #include "files/GradesFile.h"
 #include "report/ReportText.h"
+#include "session/GradeCheck.h"
 
 namespace zem::bench {
 

@@ -7,12 +7,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include "session/GradeCheck.h"
 #include "bench/LargestInputs.h"
 #include "bench/RatioReporter.h"
 #include "files/ConfigFile.h"
 #include "files/GradesFile.h"
 #include "report/ReportText.h"
+#include "session/GradeCheck.h"
 
 namespace zem::bench {
 

@@ -1,11 +1,14 @@
-// Writes the seed corpora of the fuzzers: the worked examples and a few variants of them that
-// reach the readers' other paths (full lists, long values, an excluded record, a saved sheet).
+// Writes the seed corpora of the fuzzers: the worked examples, a few variants of them that reach
+// the readers' other paths (full lists, long values, an excluded record, a saved sheet), the
+// largest legal configuration and grades file, and journals of both sheets.
 #include <cstdio>
 #include <fstream>
 #include <string>
 
+#include "bench/LargestInputs.h"
 #include "files/ConfigFile.h"
 #include "files/GradesFile.h"
+#include "session/JournalFormat.h"
 #include "support/Fixtures.h"
 
 namespace {
@@ -27,15 +30,50 @@ zem::test::ConfigSpec FullConfiguration() {
     return config;
 }
 
+// A journal of the state with grades stored in its first cells, one per criterion.
+std::string JournalOf(const zem::SessionState& state, int grades) {
+    std::string bytes = zem::EncodeJournalStart({state, 0, 1'700'000'000'000});
+    const int students = static_cast<int>(state.index.students.size());
+    const int situations = static_cast<int>(state.index.situations.size());
+    for (int i = 0; i < grades; ++i) {
+        const int answer = (i / 3) % (students * situations);
+        bytes += zem::EncodeJournalGrade({answer / situations, answer % situations,
+                                          zem::kCriteria[i % 3], "0123-="[i % 6],
+                                          1'700'000'000'000 + i});
+    }
+    return bytes;
+}
+
+zem::SessionState LargestState() {
+    const zem::bench::LargestInputs& largest = zem::bench::Largest();
+    zem::SessionState state;
+    state.sheet = largest.graded;
+    state.index = largest.index;
+    state.version = "2";
+    state.source = zem::SheetSource::kConfiguration;
+    state.grades_file = "/home/corrector/zem/largest.cfg";
+    state.report_folder = "/home/corrector/zem";
+    state.student = 0;
+    state.situation = 0;
+    return state;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: make_seeds CONFIG_FOLDER GRADES_FOLDER\n");
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: make_seeds CONFIG_FOLDER GRADES_FOLDER JOURNAL_FOLDER\n");
         return 2;
     }
     const std::string configs = argv[1];
     const std::string grades = argv[2];
+    const std::string journals = argv[3];
+    Write(configs, "largest.cfg", zem::bench::Largest().configuration);
+    Write(grades, "largest.zem", zem::bench::Largest().grades_file + "\r\n");
+    Write(journals, "worked.diario", JournalOf(zem::test::WorkedSessionState(), 5));
+    const std::string largest = JournalOf(LargestState(), 200);
+    Write(journals, "largest.diario", largest);
+    Write(journals, "cut.diario", largest.substr(0, largest.size() - 7));
     zem::test::ConfigSpec full = FullConfiguration();
     Write(configs, "worked.cfg", zem::test::WorkedConfiguration());
     Write(configs, "full.cfg", zem::test::BuildConfig(full));

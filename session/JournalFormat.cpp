@@ -301,7 +301,9 @@ Parsed<JournalContents> DecodeJournal(std::string_view bytes) {
 
 SessionState ReplayJournal(const JournalContents& contents) {
     if (!contents.start) {
-        return {};
+        // Not `return {}`: clang 14 crashes on value-initialising a sheet.
+        SessionState nothing;
+        return nothing;
     }
     SessionState state = contents.start->state;
     for (const JournalGrade& grade : contents.grades) {

@@ -1,6 +1,8 @@
-#include <sys/stat.h>
-
 #include "gui/WindowTest.h"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace zem::test {
 namespace {
@@ -86,6 +88,7 @@ TEST_F(UnsavedGradesTest, ARefusedFileMovesNeitherTheGradesNorTheReportsFolder) 
     EXPECT_EQ(doubles_.editor.opened, QStringList{PathOf(QStringLiteral("ZEM.TXT"))});
 }
 
+#ifndef _WIN32
 // A named pipe chosen in a dialog is refused at once: opening it for reading would wait for a
 // writer that never comes.
 TEST_F(UnsavedGradesTest, ANamedPipeIsRefusedWithoutWaiting) {
@@ -109,6 +112,8 @@ TEST_F(UnsavedGradesTest, ANamedPipeIsRefusedWithoutWaiting) {
         doubles_.boxes.shown.back().text.contains(QStringLiteral("no es un archivo común")));
     EXPECT_TRUE(session_->HasUnsavedGrades());
 }
+
+#endif
 
 }  // namespace
 }  // namespace zem::test

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <set>
 
 #include "platform/CommonDialog.h"
@@ -71,6 +74,66 @@ TEST(QtMessageBoxes, SpanishButtonsDefaultAndEscapeWithoutQtsCatalogue) {
         EXPECT_EQ(box->icon(), c.icon);
         EXPECT_EQ(box->windowTitle(), QStringLiteral("Atención!"));
         EXPECT_EQ(box->text(), QStringLiteral("¿Texto?"));
+    }
+}
+
+// The real box, shown modally: each button clicked, Esc and Enter pressed, and the ID each
+// gives back. A box that answered Yes for No would pass every test of the window, whose boxes
+// are scripted; this one would not.
+TEST(QtMessageBoxes, EachButtonAndKeyGivesItsAnswer) {
+    struct Press {
+        QString button;  // a button's text, or "Esc" or "Enter"
+        int answer;
+    };
+    const std::vector<std::pair<int, std::vector<Press>>> cases = {
+        {547,
+         {{"Sí", IDYES},
+          {"No", IDNO},
+          {"Cancelar", IDCANCEL},
+          {"Esc", IDCANCEL},
+          {"Enter", IDCANCEL}}},
+        {35,
+         {{"Sí", IDYES},
+          {"No", IDNO},
+          {"Cancelar", IDCANCEL},
+          {"Esc", IDCANCEL},
+          {"Enter", IDYES}}},
+        {49, {{"Aceptar", IDOK}, {"Cancelar", IDCANCEL}, {"Esc", IDCANCEL}, {"Enter", IDOK}}},
+        {305, {{"Aceptar", IDOK}, {"Cancelar", IDCANCEL}, {"Esc", IDCANCEL}, {"Enter", IDCANCEL}}},
+        {292, {{"Sí", IDYES}, {"No", IDNO}, {"Esc", IDNO}, {"Enter", IDNO}}},
+        {36, {{"Sí", IDYES}, {"No", IDNO}, {"Esc", IDNO}, {"Enter", IDYES}}},
+        {48, {{"Aceptar", IDOK}, {"Esc", IDOK}, {"Enter", IDOK}}},
+    };
+    QtMessageBoxes boxes;
+    for (const auto& [style, presses] : cases) {
+        for (const Press& press : presses) {
+            bool pressed = false;
+            QTimer::singleShot(0, [&, button = press.button] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (box == nullptr) {
+                    return;
+                }
+                if (button == QLatin1String("Esc") || button == QLatin1String("Enter")) {
+                    QTest::keyClick(
+                        box, button == QLatin1String("Esc") ? Qt::Key_Escape : Qt::Key_Return);
+                    pressed = true;
+                    return;
+                }
+                for (QAbstractButton* candidate : box->buttons()) {
+                    if (candidate->text() == button) {
+                        candidate->click();
+                        pressed = true;
+                    }
+                }
+                if (!pressed) {
+                    box->reject();
+                }
+            });
+            const int answer = boxes.MsgBox(nullptr, QStringLiteral("¿Texto?"), style,
+                                            QStringLiteral("Atención!"));
+            EXPECT_TRUE(pressed) << style << " " << press.button.toStdString();
+            EXPECT_EQ(answer, press.answer) << style << " " << press.button.toStdString();
+        }
     }
 }
 

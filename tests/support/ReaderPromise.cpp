@@ -1,6 +1,7 @@
 #include "support/ReaderPromise.h"
 
 #include "files/GradesFile.h"
+#include "session/JournalFormat.h"
 
 namespace zem::test {
 
@@ -72,6 +73,28 @@ std::string BrokenPromise(Reader read, std::string_view text) {
         return broken;
     }
     return BrokenRoundTrip(loaded.value());
+}
+
+std::string BrokenJournalPromise(std::string_view bytes) {
+    const Parsed<JournalContents> contents = DecodeJournal(bytes);
+    if (!contents.ok()) {
+        return BrokenErrorPosition(contents.error(), bytes.size());
+    }
+    if (!contents.value().start) {
+        return contents.value().grades.empty() ? std::string() : "grades without a start";
+    }
+    if (contents.value().whole_length > bytes.size()) {
+        return "whole records past the end of the bytes";
+    }
+    const SessionState state = ReplayJournal(contents.value());
+    if (std::string broken = BrokenSessionState(state); !broken.empty()) {
+        return "the restored state: " + broken;
+    }
+    LoadedSheet loaded{state.sheet, state.index, state.version, {}};
+    if (std::string broken = BrokenInvariant(loaded); !broken.empty()) {
+        return "the restored sheet: " + broken;
+    }
+    return BrokenRoundTrip(loaded);
 }
 
 }  // namespace zem::test

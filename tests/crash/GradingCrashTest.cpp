@@ -1,0 +1,279 @@
+// The journal's promise, tested on the real program: a child process builds the grading window
+// (offscreen, scripted dialogs) and grades through it, telling the parent through a pipe each
+// time a click's handler has returned. The parent stops it at moments spread over the work,
+// then restores from the journal folder it left: every grade whose handler returned must be
+// there, and nothing else changed.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
+#include <chrono>
+#include <csignal>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/frmVorg.h"
+#include "platform/scripted/ScriptedPlatform.h"
+#include "session/RecoveryJournal.h"
+#include "support/Fixtures.h"
+
+extern char** environ;
+
+namespace zem::test {
+namespace {
+
+constexpr int kStudents = 4;
+constexpr int kSituations = 5;
+
+// One click on an option: the answer of a student (entry) in a situation (entry), a criterion
+// and the option, chosen so that every click changes the stored code.
+struct GradeClick {
+    int student;
+    int situation;
+    int criterion;  // 0 R, 1 P, 2 J
+    int option;     // 0 to 3
+};
+
+std::vector<GradeClick> Script() {
+    std::vector<GradeClick> clicks;
+    for (int student = 0; student < kStudents; ++student) {
+        for (int situation = 0; situation < kSituations; ++situation) {
+            for (int criterion = 0; criterion < 3; ++criterion) {
+                clicks.push_back(
+                    {student, situation, criterion, (student + situation + criterion) % 4});
+            }
+        }
+    }
+    return clicks;
+}
+
+Text Configuration() {
+    ConfigSpec config = WorkedConfigSpec();
+    for (int row = 0; row < kStudents; ++row) {
+        config.students[row] = {std::to_string(row), "Estudiante " + std::to_string(row)};
+    }
+    for (int number = 0; number < kSituations; ++number) {
+        config.situations[number] = {std::to_string(number), "+", std::to_string(number + 1), "a",
+                                     "E"};
+    }
+    return BuildConfig(config);
+}
+
+// The child: grades through the window and reports each click on its standard output.
+int GradeThroughTheWindow(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const QString journals = QString::fromLocal8Bit(argv[2]);
+    scripted::ScriptedPlatform doubles;
+    doubles.boxes.answers = {IDNO};
+    doubles.dialogs.choices = {QString::fromLocal8Bit(argv[3])};
+    GradingSession session;
+    RecoveryJournal journal(session, journals);
+    frmVorg window(doubles.platform, session, journal);
+    window.Form_Load();
+    window.show();
+    auto* students = window.findChild<QComboBox*>(QStringLiteral("cmbEstudiantes"));
+    auto* situations = window.findChild<QComboBox*>(QStringLiteral("cmbSituaciones"));
+    const char* const groups[] = {"optR", "optP", "optJ"};
+    int reported = 0;
+    for (const GradeClick& click : Script()) {
+        for (auto [list, entry] :
+             {std::pair{students, click.student}, {situations, click.situation}}) {
+            if (list->currentIndex() != entry) {
+                list->setCurrentIndex(entry);
+                emit list->activated(entry);
+            }
+        }
+        if (click.criterion == 0) {
+            window.findChild<QAbstractButton*>(QStringLiteral("cmdVer"))->click();
+        }
+        window
+            .findChild<QAbstractButton*>(QStringLiteral("%1(%2)")
+                                             .arg(QLatin1String(groups[click.criterion]))
+                                             .arg(click.option))
+            ->click();
+        const std::string line = std::to_string(++reported) + "\n";
+        if (::write(STDOUT_FILENO, line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
+            return 1;
+        }
+    }
+    ::pause();  // waits to be stopped, as a grader who walked away
+    return 0;
+}
+
+// The state the grading is in after the first n clicks of the script.
+std::vector<SessionState> ExpectedStates(const QString& config) {
+    GradingSession oracle;
+    const std::optional<FileError> error =
+        oracle.Load(SheetSource::kConfiguration, Configuration(), config);
+    EXPECT_FALSE(error.has_value());
+    oracle.SelectSituation(0);
+    oracle.SelectStudent(0);
+    std::vector<SessionState> states{oracle.State()};
+    for (const GradeClick& click : Script()) {
+        oracle.SelectStudent(click.student);
+        oracle.SelectSituation(click.situation);
+        EXPECT_TRUE(oracle.SetGrade(click.student, click.situation, kCriteria[click.criterion],
+                                    static_cast<char>('0' + click.option)));
+        states.push_back(oracle.State());
+    }
+    return states;
+}
+
+// A grading child with a pipe from its standard output.
+class GradingChild {
+  public:
+    GradingChild(const QString& journals, const QString& config) {
+        int fds[2];
+        EXPECT_EQ(::pipe(fds), 0);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, fds[0]);
+        const QByteArray folder = QFile::encodeName(journals);
+        const QByteArray file = QFile::encodeName(config);
+        char self[] = "/proc/self/exe";
+        char grade[] = "--grade";
+        char* argv[] = {self, grade, const_cast<char*>(folder.constData()),
+                        const_cast<char*>(file.constData()), nullptr};
+        EXPECT_EQ(posix_spawn(&pid_, self, &actions, nullptr, argv, environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(fds[1]);
+        out_ = fds[0];
+    }
+    ~GradingChild() { ::close(out_); }
+
+    // Waits until the child has reported `clicks` clicks (or stopped); returns how many it has.
+    int WaitFor(int clicks) {
+        while (reported_ < clicks) {
+            pollfd ready{out_, POLLIN, 0};
+            if (::poll(&ready, 1, 30'000) <= 0) {
+                ADD_FAILURE() << "the child reported nothing for 30 s";
+                break;
+            }
+            char buffer[256];
+            const ssize_t got = ::read(out_, buffer, sizeof buffer);
+            if (got <= 0) {
+                break;
+            }
+            reported_ += static_cast<int>(std::count(buffer, buffer + got, '\n'));
+        }
+        return reported_;
+    }
+    // Stops the child with `signal`; returns the clicks it reported before it died.
+    int Stop(int signal) {
+        ::kill(pid_, signal);
+        int status = 0;
+        EXPECT_EQ(::waitpid(pid_, &status, 0), pid_);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << "status " << status;
+        return WaitFor(1 << 30);  // what it wrote before it died is still in the pipe
+    }
+
+  private:
+    pid_t pid_ = -1;
+    int out_ = -1;
+    int reported_ = 0;
+};
+
+// What the next start finds in the journal folder: the restored state and its unsaved grades,
+// or the loaded state with none when there is nothing to restore.
+std::pair<SessionState, int> Restored(const QString& journals, const SessionState& loaded) {
+    GradingSession session;
+    RecoveryJournal journal(session, journals);
+    std::vector<UnfinishedJournal> found = journal.FindUnfinished();
+    if (found.empty()) {
+        return {loaded, 0};
+    }
+    EXPECT_EQ(found.size(), 1u);
+    EXPECT_FALSE(found[0].error.has_value()) << found[0].error->what;
+    return {ReplayJournal(found[0].contents), found[0].contents.Unsaved()};
+}
+
+class GradingCrashTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(files_.isValid());
+        config_ = files_.filePath(QStringLiteral("exam.cfg"));
+        QFile file(config_);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        const Text bytes = Configuration();
+        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        file.close();
+        expected_ = ExpectedStates(config_);
+    }
+
+    // Stops a child with `signal` once it has reported `clicks` clicks and `delay` more has
+    // passed, and checks what the next start restores: true when every grade whose click
+    // returned is there and nothing else changed.
+    bool StopAndRestore(int signal, int clicks, std::chrono::microseconds delay,
+                        bool check_running) {
+        QTemporaryDir journals;
+        GradingChild child(journals.path(), config_);
+        if (child.WaitFor(clicks) < clicks) {
+            ADD_FAILURE() << "the child stopped before " << clicks << " clicks";
+        }
+        if (check_running && clicks > 0) {
+            // Another copy of the program started now offers nothing: the journal is in use.
+            GradingSession session;
+            RecoveryJournal other(session, journals.path());
+            EXPECT_TRUE(other.FindUnfinished().empty());
+        }
+        std::this_thread::sleep_for(delay);
+        const int reported = child.Stop(signal);
+        const auto [state, unsaved] = Restored(journals.path(), expected_[0]);
+        // The click in flight when the child died may have reached the journal or not.
+        const bool before = state == expected_[reported] && unsaved == reported;
+        const bool in_flight = reported + 1 < static_cast<int>(expected_.size()) &&
+                               state == expected_[reported + 1] && unsaved == reported + 1;
+        EXPECT_TRUE(before || in_flight)
+            << "stopped after " << reported << " clicks, restored " << unsaved << " grades";
+        return before || in_flight;
+    }
+
+    QTemporaryDir files_;
+    QString config_;
+    std::vector<SessionState> expected_;
+};
+
+TEST_F(GradingCrashTest, NoGradeWhoseClickReturnedIsLostToAKill) {
+    const int clicks = static_cast<int>(Script().size());
+    constexpr int kKills = 100;
+    int lost = 0;
+    for (int kill = 0; kill < kKills; ++kill) {
+        // Spread over the whole work, and at several moments within a click.
+        const auto delay = std::chrono::microseconds(150 * (kill % 5));
+        if (!StopAndRestore(SIGKILL, kill * clicks / kKills, delay, kill % 10 == 5)) {
+            ++lost;
+        }
+    }
+    EXPECT_EQ(lost, 0) << "kills after which grades were lost or changed";
+}
+
+// A closed terminal (SIGHUP) or a logout (SIGTERM) stops the program as a kill does: the
+// journal stays whole and the next start offers it.
+TEST_F(GradingCrashTest, AClosedTerminalOrALogoutLeavesTheJournal) {
+    const int clicks = static_cast<int>(Script().size());
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        EXPECT_TRUE(StopAndRestore(signal, clicks / 2, std::chrono::microseconds(0), false));
+        EXPECT_TRUE(StopAndRestore(signal, clicks, std::chrono::microseconds(0), false));
+    }
+}
+
+}  // namespace
+}  // namespace zem::test
+
+int main(int argc, char** argv) {
+    if (argc == 4 && std::string_view(argv[1]) == "--grade") {
+        return zem::test::GradeThroughTheWindow(argc, argv);
+    }
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
