@@ -28,6 +28,8 @@ frmVorg::frmVorg(Platform& platform, GradingSession& session, RecoveryJournal& j
       cmdlgFile(platform.dialogs, this) {
     setWindowTitle(QStringLiteral("Vorgicaciones del ZEM"));
     resize(kClientWidth, kClientHeight);
+    // Nothing moves when the window is resized: smaller than designed would hide commands.
+    setMinimumSize(kClientWidth, kClientHeight);
     connect(&journal_, &RecoveryJournal::WriteFailed, this, &frmVorg::ReportJournalFailure);
 }
 

@@ -8,18 +8,23 @@
 #include "files/FileError.h"
 #include "platform/CommonDialog.h"
 #include "platform/Platform.h"
+#include "session/AnswerState.h"
 #include "session/GradingSession.h"
 #include "session/RecoveryJournal.h"
 
 class QButtonGroup;
 class QComboBox;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QRadioButton;
 class QSessionManager;
 class QToolButton;
 
 namespace zem {
+
+class frmPlanilla;
+class frmTeclas;
 
 // The grading window: a view of the grading session and the commands on it. Its two lists show
 // the session's index, and every command is one handler below, named after its control and
@@ -57,8 +62,15 @@ class frmVorg : public QWidget {
     // The same, for a manager that does or does not allow a question; false cancels the ending.
     bool AgreesToSessionEnd(bool may_ask);
 
+    // Selects the answer's student and situation as picks do, shows it as the eye does, and puts
+    // the focus on its R criterion.
+    void ShowAnswer(AnswerAt at);
+    void ShowPlanilla();
+    void ShowKeys();
+
   protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     // One criterion's frame and option group, and the column of the sheet it grades.
@@ -81,6 +93,7 @@ class frmVorg : public QWidget {
                            QRect twips, Column column);
     void ConnectHandlers();
     void SetTabOrder();
+    void ListenToGradingKeys();
 
     // The session shown (frmVorg_Loaders.cpp).
     void ClearSheet();
@@ -114,6 +127,25 @@ class frmVorg : public QWidget {
     void ShowFileError(const QString& doing, const QString& path, const FileError& error);
     int Ask(const QString& text, int style, const QString& title);
 
+    // Grading from the keyboard (frmVorg_Keyboard.cpp).
+    void NoteHowTheEyeIsPressed(QEvent* event);
+    void EyePressed();
+    int CriterionOf(const QObject* option) const;
+    bool GradingKey(int criterion, const QKeyEvent& key);
+    void GradeByKey(int criterion, int option);
+    void NoResponseByKey(int focused);
+    AnswerAt CurrentAnswer() const;
+    bool ShowNextAnswer();
+    void MoveBy(int students, int situations);
+    void ShowNextToGrade();
+    void SwitchGradingOrder(int criterion);
+    void FocusCriterion(int criterion);
+
+    // The windows beside this one (frmVorg_Views.cpp).
+    void AddViewCommands();
+    void PlaceBelow(QWidget& window);
+    void ShowChosenAnswer(AnswerAt at);
+
     // Grades an earlier run left unsaved (frmVorg_Restore.cpp).
     bool OfferUnfinishedJournals();
     bool OfferRestore(UnfinishedJournal& journal);
@@ -124,8 +156,12 @@ class frmVorg : public QWidget {
     GradingSession& session_;
     RecoveryJournal& journal_;
     CommonDialog cmdlgFile;
-    bool answer_shown_ = false;  // the criteria of the current cell are on screen
-    bool ending_ = false;        // the window closes because the grader ended the program
+    bool answer_shown_ = false;     // the criteria of the current cell are on screen
+    bool ending_ = false;           // the window closes because the grader ended the program
+    bool eye_by_keyboard_ = false;  // the eye is being pressed with a key, not the mouse
+    GradingOrder grading_order_ = GradingOrder::kByStudent;
+    frmPlanilla* planilla_ = nullptr;  // made when first asked for
+    frmTeclas* keys_ = nullptr;
     std::vector<std::pair<QWidget*, const CommandRule*>> commands_;
 
     QLabel* lblIdZEM = nullptr;

@@ -105,6 +105,18 @@ void frmVorg::BuildControls() {
     UpdateCommandStates();
     ConnectHandlers();
     SetTabOrder();
+    ListenToGradingKeys();
+    AddViewCommands();
+}
+
+// The keys that grade are read on the option buttons, and the eye tells a key from a click.
+void frmVorg::ListenToGradingKeys() {
+    cmdVer->installEventFilter(this);
+    for (Criterion& criterion : criteria_) {
+        for (QRadioButton* option : criterion.options) {
+            option->installEventFilter(this);
+        }
+    }
 }
 
 QLabel* frmVorg::AddLabel(const char* name, const QString& caption, QRect twips, qreal points,
@@ -185,7 +197,7 @@ void frmVorg::ConnectHandlers() {
     connect(cmdImprimir, &QToolButton::clicked, this, &frmVorg::cmdImprimir_Click);
     connect(cmdReset, &QToolButton::clicked, this, &frmVorg::cmdReset_Click);
     connect(cmdFin, &QToolButton::clicked, this, &frmVorg::cmdFin_Click);
-    connect(cmdVer, &QToolButton::clicked, this, &frmVorg::cmdVer_Click);
+    connect(cmdVer, &QToolButton::clicked, this, &frmVorg::EyePressed);
     // `activated` is the user's pick, also of the entry already current; code selects through
     // SelectEntry, which runs the handler itself.
     connect(cmbEstudiantes, &QComboBox::activated, this, &frmVorg::cmbEstudiantes_Click);

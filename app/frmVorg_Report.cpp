@@ -1,5 +1,6 @@
 // The grade report ZEM.TXT, opened in the grader's text editor.
 #include <QDir>
+#include <QPointer>
 
 #include "app/Texts.h"
 #include "app/frmVorg.h"
@@ -15,12 +16,15 @@ void frmVorg::cmdImprimir_Click() {
         ShowFileError(QStringLiteral("No se pudo escribir el informe"), path, *error);
         return;
     }
-    if (!platform_.editor.Open(path)) {
-        Ask(QStringLiteral("El informe quedó escrito en\n%1\npero no se pudo abrir un editor de "
-                           "textos para mostrarlo.")
-                .arg(path),
-            MB_OK + MB_ICONWARNING, texts::kAttention);
-    }
+    // The opener may give up after this handler has returned, the window perhaps gone by then.
+    platform_.editor.Open(path, [window = QPointer<frmVorg>(this), path] {
+        if (window != nullptr) {
+            window->Ask(QStringLiteral("El informe quedó escrito en\n%1\npero no se pudo abrir un "
+                                       "editor de textos para mostrarlo.")
+                            .arg(path),
+                        MB_OK + MB_ICONWARNING, texts::kAttention);
+        }
+    });
 }
 
 }  // namespace zem

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
 
 #include "files/DurableFile.h"
 #include "files/SystemErrors.h"
@@ -24,6 +25,43 @@ constexpr qint64 kLongestUsefulFile = 64 * 1024 * 1024;
 
 FileError IoError(const char* what, const QFileDevice& file) {
     return FileError{0, std::string(what) + " (" + file.errorString().toStdString() + ")"};
+}
+
+// What went wrong, in Spanish: the system's error number where there is one, else Qt's account.
+FileError SystemError(const char* what, int error, const QFileDevice& file) {
+#ifdef _WIN32
+    // Windows words its errors in the language of the system itself.
+    static_cast<void>(error);
+    return IoError(what, file);
+#else
+    if (error == 0) {
+        return IoError(what, file);
+    }
+    return FileError{0, std::string(what) + " (" + SystemErrorText(error) + ")"};
+#endif
+}
+
+// What keeps a file from being written at `path`, found before trying, so that the grader reads
+// what to mend: a folder that does not exist or takes no new file, a read-only file.
+std::optional<FileError> CannotWriteAt(const QString& path) {
+    const QFileInfo info(path);
+    const QFileInfo folder(info.absolutePath());
+    if (!folder.isDir()) {
+        return FileError{0, "no se pudo grabar el archivo (la carpeta no existe)"};
+    }
+#ifndef _WIN32
+    if (::access(QFile::encodeName(folder.absoluteFilePath()).constData(), W_OK) != 0) {
+        return FileError{0, "no se puede grabar en la carpeta (" + SystemErrorText(errno) + ")"};
+    }
+    if (info.exists() && ::access(QFile::encodeName(path).constData(), W_OK) != 0) {
+        const int error = errno;
+        return FileError{
+            0, "no se puede grabar el archivo (" +
+                   (error == EACCES ? std::string("es de sólo lectura") : SystemErrorText(error)) +
+                   ")"};
+    }
+#endif
+    return std::nullopt;
 }
 
 FileError NotRegular(const QFileInfo& info) {
@@ -76,7 +114,7 @@ Parsed<Text> ReadFileText(const QString& path) {
     }
     const QByteArray bytes = file.read(kLongestUsefulFile);
     if (file.error() != QFileDevice::NoError) {
-        return IoError("no se pudo leer el archivo", file);
+        return SystemError("no se pudo leer el archivo", errno, file);
     }
     return Text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
@@ -93,16 +131,19 @@ std::optional<FileError> WriteFileText(const QString& path, const Text& text) {
     if (std::optional<FileError> error = NotARegularFile(path)) {
         return error;
     }
+    if (std::optional<FileError> error = CannotWriteAt(path)) {
+        return error;
+    }
     QSaveFile file(path);
     // Unbuffered, so that a write cut short (a full disk) is seen here: a buffered write is
     // flushed at commit, where Qt may take a short write for a complete one.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        return IoError("no se pudo crear el archivo", file);
+        return SystemError("no se pudo crear el archivo", errno, file);
     }
     const Text content = text + "\r\n";
     const qint64 size = static_cast<qint64>(content.size());
     if (file.write(content.data(), size) != size || !file.commit()) {
-        const FileError error = IoError("no se pudo escribir el archivo", file);
+        const FileError error = SystemError("no se pudo escribir el archivo", errno, file);
         file.cancelWriting();
         return error;
     }

@@ -1,12 +1,58 @@
 #include "platform/DesktopEditor.h"
 
 #include <QDesktopServices>
+#include <QProcess>
 #include <QUrl>
 
 namespace zem {
 
-bool DesktopEditor::Open(const QString& path) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+DesktopEditor::DesktopEditor(QStringList opener) : opener_(std::move(opener)) {}
+
+// Openers still running when the program ends are left alone: the shell that waits for each is
+// stopped, the opener and the editor it started are not.
+DesktopEditor::~DesktopEditor() {
+    for (QProcess* process : findChildren<QProcess*>()) {
+        process->kill();
+        process->waitForFinished(1000);
+    }
 }
+
+#ifdef _WIN32
+
+void DesktopEditor::Open(const QString& path, std::function<void()> failed) {
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
+        failed();
+    }
+}
+
+#else
+
+void DesktopEditor::Open(const QString& path, std::function<void()> failed) {
+    auto* process = new QProcess(this);
+    // The opener runs in the background of a shell that waits for it and exits with its status.
+    process->setProgram(QStringLiteral("/bin/sh"));
+    QStringList arguments{QStringLiteral("-c"), QStringLiteral("\"$@\" & wait $!"),
+                          QStringLiteral("sh")};
+    process->setArguments(arguments << opener_ << path);
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    connect(process, &QProcess::finished, this,
+            [process, failed](int code, QProcess::ExitStatus status) {
+                if (status != QProcess::NormalExit || code != 0) {
+                    failed();
+                }
+                process->deleteLater();
+            });
+    connect(process, &QProcess::errorOccurred, this,
+            [process, failed](QProcess::ProcessError error) {
+                if (error == QProcess::FailedToStart) {
+                    failed();
+                    process->deleteLater();
+                }
+            });
+    process->start();
+}
+
+#endif
 
 }  // namespace zem

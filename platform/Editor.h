@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 namespace zem {
 
@@ -8,8 +9,9 @@ namespace zem {
 class Editor {
   public:
     virtual ~Editor() = default;
-    // False when no editor could be started.
-    virtual bool Open(const QString& path) = 0;
+    // `failed` runs when no editor could be started: at once, or later, when the desktop's
+    // opener reports that it gave up.
+    virtual void Open(const QString& path, std::function<void()> failed) = 0;
 };
 
 }  // namespace zem

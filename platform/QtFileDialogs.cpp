@@ -1,6 +1,8 @@
 #include "platform/QtFileDialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace zem {
 
@@ -31,7 +33,9 @@ void ConfigureFileDialog(QFileDialog& dialog, const FileDialogSettings& settings
     if (settings.FilterIndex >= 1 && settings.FilterIndex <= filters.size()) {
         dialog.selectNameFilter(filters[settings.FilterIndex - 1]);
     }
-    dialog.setDefaultSuffix(settings.DefaultExt);
+    // In lower case: a file system that tells cases apart would otherwise never find "x.cfg" for
+    // a typed "x", and the program saves its files in lower case.
+    dialog.setDefaultSuffix(settings.DefaultExt.toLower());
     dialog.setAcceptMode(mode == FileDialogMode::kSave ? QFileDialog::AcceptSave
                                                        : QFileDialog::AcceptOpen);
     dialog.setFileMode((settings.Flags & cdlOFNFileMustExist) ? QFileDialog::ExistingFile
@@ -43,9 +47,37 @@ void ConfigureFileDialog(QFileDialog& dialog, const FileDialogSettings& settings
     }
 }
 
+QString WithDefaultExtension(const QString& typed, const QString& default_extension) {
+    const QFileInfo info(typed);
+    const QString base = info.fileName();
+    if (default_extension.isEmpty() || base.isEmpty() || base.contains(QLatin1Char('.'))) {
+        return typed;
+    }
+    const QString lower = base + QLatin1Char('.') + default_extension.toLower();
+    // Name filters ignore case; the name itself must match exactly, only the extension may not.
+    QStringList existing = info.dir().entryList({lower}, QDir::Files | QDir::Hidden);
+    existing.removeIf([&](const QString& name) {
+        return name.size() != lower.size() || !name.startsWith(base + QLatin1Char('.'));
+    });
+    existing.sort();  // the same choice every time when several cases exist
+    const QString name = existing.isEmpty() || existing.contains(lower) ? lower : existing.first();
+    return info.dir().filePath(name);
+}
+
+void TypedNameFileDialog::accept() {
+    const QStringList chosen = selectedFiles();
+    if (chosen.size() == 1) {
+        const QString named = WithDefaultExtension(chosen.first(), defaultSuffix());
+        if (named != chosen.first()) {
+            selectFile(named);
+        }
+    }
+    QFileDialog::accept();
+}
+
 QString QtFileDialogs::Choose(QWidget* parent, const FileDialogSettings& settings,
                               FileDialogMode mode) {
-    QFileDialog dialog(parent);
+    TypedNameFileDialog dialog(parent);
     ConfigureFileDialog(dialog, settings, mode);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};

@@ -1,10 +1,9 @@
 #pragma once
 
+#include <QFileDialog>
 #include <QStringList>
 
 #include "platform/FileDialogs.h"
-
-class QFileDialog;
 
 namespace zem {
 
@@ -23,5 +22,18 @@ QStringList QtNameFilters(const QString& filter);
 // Sets up a Qt file dialog as the settings ask.
 void ConfigureFileDialog(QFileDialog& dialog, const FileDialogSettings& settings,
                          FileDialogMode mode);
+
+// A typed name without an extension names the existing file of that name whose extension is
+// the default one in any case ("worked" finds "worked.CFG"), and otherwise gets the default
+// extension in lower case. A name with an extension is kept as typed.
+QString WithDefaultExtension(const QString& typed, const QString& default_extension);
+
+// Qt's file dialog, which turns a typed name into WithDefaultExtension's before it checks it.
+class TypedNameFileDialog : public QFileDialog {
+  public:
+    explicit TypedNameFileDialog(QWidget* parent) : QFileDialog(parent) {}
+
+    void accept() override;
+};
 
 }  // namespace zem

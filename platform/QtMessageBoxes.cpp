@@ -1,8 +1,10 @@
 #include "platform/QtMessageBoxes.h"
 
 #include <QAbstractButton>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
 namespace zem {
 
@@ -60,8 +62,27 @@ std::unique_ptr<QMessageBox> BuildMessageBox(QWidget* parent, const QString& tex
     return box;
 }
 
+namespace {
+
+// A box with no window on screen behind it (the start-up question, the offer of unsaved grades)
+// would open where its hidden window sits, at the screen's corner: it opens in the middle.
+void CentreWithoutVisibleParent(QMessageBox& box, const QWidget* parent) {
+    if (parent != nullptr && parent->isVisible()) {
+        return;
+    }
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return;
+    }
+    box.adjustSize();
+    box.move(screen->availableGeometry().center() - box.rect().center());
+}
+
+}  // namespace
+
 int QtMessageBoxes::MsgBox(QWidget* parent, const QString& text, int style, const QString& title) {
     const std::unique_ptr<QMessageBox> box = BuildMessageBox(parent, text, style, title);
+    CentreWithoutVisibleParent(*box, parent);
     box->exec();
     for (const int answer : ButtonAnswers(style)) {
         if (box->clickedButton() == box->button(ButtonOf(answer))) {

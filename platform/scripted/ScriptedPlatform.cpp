@@ -33,9 +33,13 @@ QString FileDialogs::Choose(QWidget*, const FileDialogSettings& settings, FileDi
     return choice;
 }
 
-bool Editor::Open(const QString& path) {
+void Editor::Open(const QString& path, std::function<void()> failed) {
     opened << path;
-    return starts;
+    if (starts) {
+        give_up.push_back(std::move(failed));
+    } else {
+        failed();
+    }
 }
 
 }  // namespace zem::scripted

@@ -53,8 +53,11 @@ class Editor : public zem::Editor {
   public:
     bool starts = true;  // whether an editor can be started
     QStringList opened;
+    // The failures of the openers that started, for a test to report as the desktop would once
+    // an opener gives up.
+    std::vector<std::function<void()>> give_up;
 
-    bool Open(const QString& path) override;
+    void Open(const QString& path, std::function<void()> failed) override;
 };
 
 // All three doubles, ready to hand to the window.

@@ -53,19 +53,29 @@ TEST_F(FileTextTest, AWriteReplacesTheWholeFile) {
     EXPECT_EQ(Files(), QStringList{"a.zem"});
 }
 
+// The common failures are told in the program's Spanish words, not the system's English ones.
 TEST_F(FileTextTest, FailuresSaySoInSpanish) {
-    const Parsed<Text> missing = ReadFileText(Path("missing.cfg"));
-    ASSERT_FALSE(missing.ok());
-    EXPECT_NE(missing.error().what.find("no se pudo abrir el archivo"), std::string::npos);
-
-    const Parsed<Text> folder = ReadFileText(dir_.path());
-    EXPECT_FALSE(folder.ok());
-
-    const std::optional<FileError> nowhere = WriteFileText(Path("no/such/folder/a.zem"), "x");
-    ASSERT_TRUE(nowhere.has_value());
-    EXPECT_NE(nowhere->what.find("no se pudo"), std::string::npos);
+    const auto read_error = [](const QString& path) {
+        const Parsed<Text> read = ReadFileText(path);
+        return read.ok() ? std::string("(read)") : read.error().what;
+    };
+    const auto write_error = [](const QString& path) {
+        const std::optional<FileError> error = WriteFileText(path, "x");
+        return error ? error->what : std::string("(written)");
+    };
+    QDir(dir_.path()).mkdir(QStringLiteral("carpeta"));
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {read_error(Path("missing.cfg")), "no se pudo abrir el archivo (no existe)"},
+        {read_error(Path("carpeta")), "es una carpeta, no un archivo"},
+        {write_error(Path("no/such/folder/a.zem")),
+         "no se pudo grabar el archivo (la carpeta no existe)"},
+        {write_error(Path("carpeta")), "es una carpeta, no un archivo"},
+    };
+    for (const auto& [said, expected] : cases) {
+        EXPECT_EQ(said, expected);
+    }
     // A folder where no file can be created, whoever runs the test.
-    EXPECT_TRUE(WriteFileText(QStringLiteral("/proc/zem-test.zem"), "x").has_value());
+    EXPECT_EQ(write_error(QStringLiteral("/proc/zem-test.zem")).rfind("no se pud", 0), 0u);
 }
 
 // A disk that fills up mid-write: a child process whose file size limit is below the text's
@@ -81,13 +91,14 @@ TEST_F(FileTextTest, AWriteThatFailsMidwayLeavesTheOldFileAsItWas) {
             std::signal(SIGXFSZ, SIG_IGN);
             const rlimit limit{50, 50};
             setrlimit(RLIMIT_FSIZE, &limit);
-            const bool failed = WriteFileText(Path("a.zem"), Text(size, 'n')).has_value();
-            _exit(failed ? 0 : 1);
+            const std::optional<FileError> error = WriteFileText(Path("a.zem"), Text(size, 'n'));
+            _exit(error && error->what.find("el disco está lleno") != std::string::npos ? 0 : 1);
         }
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 0) << "a failed write of " << size << " bytes passed";
+        EXPECT_EQ(WEXITSTATUS(status), 0)
+            << "a failed write of " << size << " bytes passed, or was not told as a full disk";
         EXPECT_EQ(Contents(Path("a.zem")), old + "\r\n") << size;
         EXPECT_EQ(Files(), QStringList{"a.zem"});  // no temporary file left behind
     }

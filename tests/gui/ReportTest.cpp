@@ -64,6 +64,19 @@ TEST_F(ReportTest, AnEditorThatCannotStartIsReportedAndTheReportStays) {
     EXPECT_TRUE(BoxTexts()[0].contains(QStringLiteral("no se pudo abrir un editor")));
 }
 
+// The desktop's opener can give up after it started (a terminal editor with no terminal): that
+// is reported too, with the report's full path.
+TEST_F(ReportTest, AnOpenerThatGivesUpLaterIsReported) {
+    Click("cmdImprimir");
+    EXPECT_TRUE(BoxTexts().isEmpty());
+    ASSERT_EQ(doubles_.editor.give_up.size(), 1u);
+    Answer(IDOK);
+    doubles_.editor.give_up[0]();
+    ASSERT_EQ(BoxTexts().size(), 1);
+    EXPECT_TRUE(BoxTexts()[0].contains(Report()));
+    EXPECT_TRUE(BoxTexts()[0].contains(QStringLiteral("no se pudo abrir un editor")));
+}
+
 TEST_F(ReportTest, AReportThatCannotBeWrittenIsReportedAndNoEditorStarts) {
     QDir(PathOf(QString())).mkdir(QStringLiteral("ZEM.TXT"));  // a folder in the report's place
     Answer(IDOK);

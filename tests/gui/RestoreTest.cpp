@@ -1,3 +1,5 @@
+#include <QTableView>
+
 #include "gui/WindowTest.h"
 
 namespace zem::test {
@@ -63,6 +65,11 @@ TEST_F(RestoreTest, YesBringsBackEveryGradeAndTheWindowShowsThem) {
     EXPECT_EQ(state.situation, 0);
     EXPECT_EQ(state.enabled, kListedCommands);
     EXPECT_FALSE(state.frames_visible);
+    window_->ShowPlanilla();  // the planilla shows the restored grades
+    auto* planilla = window_->findChild<QTableView*>(QStringLiteral("tblPlanilla"));
+    ASSERT_NE(planilla, nullptr);
+    EXPECT_EQ(planilla->model()->index(1, 0).data().toString(), QStringLiteral("1 2 3"));
+    EXPECT_EQ(planilla->model()->index(2, 0).data().toString(), QStringLiteral("0 - -"));
 
     // Saved as usual, the journal ends.
     Answer(IDYES);  // " Graba igualmente ? ": Beto's P and J are left

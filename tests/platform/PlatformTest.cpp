@@ -5,11 +5,13 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <set>
 
 #include "platform/CommonDialog.h"
+#include "platform/DesktopEditor.h"
 #include "platform/QtFileDialogs.h"
 #include "platform/QtMessageBoxes.h"
 #include "platform/SpanishDialogs.h"
@@ -159,7 +161,7 @@ TEST(QtFileDialogs, DialogSetUpFromTheSettings) {
     EXPECT_EQ(save.acceptMode(), QFileDialog::AcceptSave);
     EXPECT_EQ(save.fileMode(), QFileDialog::AnyFile);
     EXPECT_TRUE(save.testOption(QFileDialog::DontConfirmOverwrite));
-    EXPECT_EQ(save.defaultSuffix(), QStringLiteral("ZEM"));
+    EXPECT_EQ(save.defaultSuffix(), QStringLiteral("zem"));
     EXPECT_EQ(save.selectedNameFilter(), QStringLiteral("Vorg. del ZEM (*.zem)"));
 
     settings.Flags |= cdlOFNFileMustExist | cdlOFNHideReadOnly;
@@ -167,6 +169,46 @@ TEST(QtFileDialogs, DialogSetUpFromTheSettings) {
     ConfigureFileDialog(open, settings, FileDialogMode::kOpen);
     EXPECT_EQ(open.acceptMode(), QFileDialog::AcceptOpen);
     EXPECT_EQ(open.fileMode(), QFileDialog::ExistingFile);
+}
+
+TEST(QtFileDialogs, ABareNameFindsItsFileInAnyCaseOrGetsALowerCaseExtension) {
+    QTemporaryDir dir;
+    for (const char* name : {"worked.CFG", "curso.zem", "Curso.ZEM", "otro.Zem"}) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const auto in = [&](const char* name) { return dir.filePath(QString::fromLatin1(name)); };
+    const std::vector<std::tuple<const char*, const char*, const char*>> cases = {
+        {"worked", "CFG", "worked.CFG"}, {"worked", "cfg", "worked.CFG"},
+        {"curso", "ZEM", "curso.zem"},   {"Curso", "ZEM", "Curso.ZEM"},
+        {"otro", "ZEM", "otro.Zem"},     {"nuevo", "ZEM", "nuevo.zem"},
+        {"WORKED", "CFG", "WORKED.cfg"}, {"worked.txt", "CFG", "worked.txt"},
+        {"curso.", "ZEM", "curso."},
+    };
+    for (const auto& [typed, extension, chosen] : cases) {
+        EXPECT_EQ(WithDefaultExtension(in(typed), QString::fromLatin1(extension)), in(chosen))
+            << typed;
+    }
+}
+
+// The real dialog: the name typed is turned into the file's before the dialog checks it.
+TEST(QtFileDialogs, TheDialogOpensTheFileOfABareName) {
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("worked.cfg")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    FileDialogSettings settings;
+    settings.Filter = QStringLiteral("Config. del ZEM (*.cfg) | *.cfg");
+    settings.DefaultExt = QStringLiteral("CFG");
+    settings.Flags = cdlOFNFileMustExist | cdlOFNPathMustExist;
+    TypedNameFileDialog dialog(nullptr);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    ConfigureFileDialog(dialog, settings, FileDialogMode::kOpen);
+    dialog.setDirectory(dir.path());
+    dialog.selectFile(QStringLiteral("worked"));
+    QTimer::singleShot(0, &dialog, [&] { dialog.accept(); });
+    ASSERT_EQ(dialog.exec(), QDialog::Accepted);
+    EXPECT_EQ(dialog.selectedFiles(), QStringList{dir.filePath(QStringLiteral("worked.cfg"))});
 }
 
 TEST(CommonDialog, KeepsFileNameAndEmptiesFileTitleOnCancel) {
@@ -189,6 +231,31 @@ TEST(CommonDialog, KeepsFileNameAndEmptiesFileTitleOnCancel) {
     EXPECT_EQ(dialogs.shown[1].settings.FileName, QStringLiteral("/datos/notas/curso.cfg"));
     EXPECT_EQ(dialogs.shown[1].settings.DialogTitle, QStringLiteral("Configuración del ZEM"));
 }
+
+#ifndef _WIN32
+// The opener's exit status is watched: one that exits with an error, or cannot be found, is a
+// failure even though it started.
+TEST(DesktopEditor, AnOpenerThatFailsIsReportedOnceItExits) {
+    struct Case {
+        QStringList opener;
+        bool fails;
+    };
+    const std::vector<Case> cases = {
+        {{QStringLiteral("true")}, false},
+        {{QStringLiteral("false")}, true},
+        {{QStringLiteral("/nonexistent/xdg-open")}, true},
+    };
+    for (const Case& c : cases) {
+        DesktopEditor editor(c.opener);
+        int failures = 0;
+        editor.Open(QStringLiteral("/tmp/ZEM.TXT"), [&] { ++failures; });
+        const bool finished =
+            QTest::qWaitFor([&] { return editor.findChildren<QObject*>().isEmpty(); }, 10000);
+        EXPECT_TRUE(finished) << c.opener.join(' ').toStdString();
+        EXPECT_EQ(failures, c.fails ? 1 : 0) << c.opener.join(' ').toStdString();
+    }
+}
+#endif
 
 // Last: the catalogue stays installed for the rest of the program.
 TEST(SpanishDialogs, QtsOwnTextsTurnSpanish) {

@@ -1,0 +1,83 @@
+#include "app/frmPlanilla.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace zem {
+
+frmPlanilla::frmPlanilla(const GradingSession& session, QWidget* parent)
+    : QWidget(parent, Qt::Window), model_(session) {
+    setObjectName(QStringLiteral("frmPlanilla"));
+    setWindowTitle(QStringLiteral("Planilla"));
+    progress_ = new QLabel(this);
+    progress_->setObjectName(QStringLiteral("lblProgreso"));
+    table_ = new QTableView(this);
+    table_->setObjectName(QStringLiteral("tblPlanilla"));
+    table_->setAccessibleName(QStringLiteral("Planilla de vorgicaciones"));
+    table_->setModel(&model_);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setTabKeyNavigation(false);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    progress_->setBuddy(table_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(progress_);
+    layout->addWidget(table_, 1);
+    layout->addWidget(Legend());
+
+    connect(&model_, &PlanillaModel::ProgressChanged, this, &frmPlanilla::ShowProgress);
+    // A click on a cell, or Enter on the current one, chooses its answer.
+    connect(table_, &QTableView::clicked, this, &frmPlanilla::Choose);
+    connect(table_, &QTableView::activated, this, &frmPlanilla::Choose);
+    ShowProgress();
+    resize(900, 500);
+}
+
+void frmPlanilla::ShowProgress() {
+    const auto [done, to_grade] = model_.Progress();
+    progress_->setText(QStringLiteral("&Respuestas vorgicadas: %1 de %2").arg(done).arg(to_grade));
+}
+
+void frmPlanilla::Choose(const QModelIndex& index) {
+    if (const std::optional<AnswerAt> at = model_.AnswerOf(index)) {
+        emit AnswerChosen(*at);
+    }
+}
+
+// Each state's colour beside its name and an example of its codes.
+QWidget* frmPlanilla::Legend() {
+    struct Entry {
+        AnswerState state;
+        const char* codes;
+    };
+    const Entry entries[] = {
+        {AnswerState::kComplete, "2 1 3"},     {AnswerState::kNoResponse, "= = ="},
+        {AnswerState::kPartlyGraded, "2 - -"}, {AnswerState::kNotStarted, "- - -"},
+        {AnswerState::kInconsistent, "= 1 2"}, {AnswerState::kExcluded, "x x x"},
+    };
+    auto* legend = new QWidget(this);
+    legend->setObjectName(QStringLiteral("leyenda"));
+    auto* row = new QHBoxLayout(legend);
+    row->setContentsMargins(0, 0, 0, 0);
+    for (const Entry& entry : entries) {
+        auto* label = new QLabel(QStringLiteral("%1  %2").arg(QLatin1String(entry.codes),
+                                                              PlanillaModel::NameOf(entry.state)),
+                                 legend);
+        label->setAutoFillBackground(true);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Window, PlanillaModel::ColourOf(entry.state));
+        palette.setColor(QPalette::WindowText, Qt::black);
+        label->setPalette(palette);
+        label->setMargin(3);
+        row->addWidget(label);
+    }
+    row->addStretch(1);
+    return legend;
+}
+
+}  // namespace zem

@@ -1,0 +1,201 @@
+// Grading from the keyboard: while an answer is shown and the focus is in one of its three
+// option groups, a key grades the focused criterion and moves on, or moves to another answer.
+// Everywhere else every key keeps its usual meaning; a key with nothing to do does nothing.
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QToolTip>
+
+#include "app/GradeOptions.h"
+#include "app/Texts.h"
+#include "app/frmVorg.h"
+
+namespace zem {
+
+namespace {
+
+constexpr int kNoResponseOption = 5;
+
+// The option a typed character grades with, or -1.
+int OptionOfKey(const QString& text) {
+    if (text.size() != 1) {
+        return -1;
+    }
+    const QChar c = text[0];
+    if (c >= QLatin1Char('0') && c <= QLatin1Char('3')) {
+        return c.digitValue();
+    }
+    return c == QLatin1Char('-') ? kNotGradedOption : -1;
+}
+
+bool IsNoResponseKey(const QString& text) {
+    return text == QLatin1String("=") || text == QLatin1String("n") || text == QLatin1String("N");
+}
+
+}  // namespace
+
+bool frmVorg::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == cmdVer) {
+        NoteHowTheEyeIsPressed(event);
+    } else if (event->type() == QEvent::KeyPress && answer_shown_) {
+        const int criterion = CriterionOf(watched);
+        if (criterion >= 0 && GradingKey(criterion, *static_cast<QKeyEvent*>(event))) {
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// The eye pressed from the keyboard puts the focus on R, ready for the keys.
+void frmVorg::NoteHowTheEyeIsPressed(QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        eye_by_keyboard_ = key == Qt::Key_Space || key == Qt::Key_Select;
+    } else if (event->type() == QEvent::MouseButtonPress) {
+        eye_by_keyboard_ = false;
+    }
+}
+
+void frmVorg::EyePressed() {
+    cmdVer_Click();
+    if (std::exchange(eye_by_keyboard_, false)) {
+        FocusCriterion(0);
+    }
+}
+
+// The group an option belongs to: 0 R, 1 P, 2 J, or -1.
+int frmVorg::CriterionOf(const QObject* option) const {
+    for (int criterion = 0; criterion < static_cast<int>(criteria_.size()); ++criterion) {
+        const auto& options = criteria_[criterion].options;
+        if (std::find(options.begin(), options.end(), option) != options.end()) {
+            return criterion;
+        }
+    }
+    return -1;
+}
+
+bool frmVorg::GradingKey(int criterion, const QKeyEvent& key) {
+    const Qt::KeyboardModifiers modifiers =
+        key.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (modifiers == Qt::NoModifier) {
+        if (const int option = OptionOfKey(key.text()); option >= 0) {
+            GradeByKey(criterion, option);
+            return true;
+        }
+        if (IsNoResponseKey(key.text())) {
+            NoResponseByKey(criterion);
+            return true;
+        }
+    }
+    switch (key.key()) {
+        case Qt::Key_PageDown:
+        case Qt::Key_PageUp: {
+            const int step = key.key() == Qt::Key_PageDown ? 1 : -1;
+            MoveBy(modifiers == Qt::ControlModifier ? step : 0,
+                   modifiers == Qt::ControlModifier ? 0 : step);
+            return true;
+        }
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            ShowNextToGrade();
+            return true;
+        case Qt::Key_F3:
+            SwitchGradingOrder(criterion);
+            return true;
+        default:
+            return false;
+    }
+}
+
+// As a click on the option does, then on to the next criterion, or after J to the next answer.
+void frmVorg::GradeByKey(int criterion, int option) {
+    if (!criteria_[criterion].frame->isEnabled()) {
+        return;  // an excluded cell takes no grade
+    }
+    criteria_[criterion].options[option]->click();
+    if (criterion + 1 < static_cast<int>(criteria_.size())) {
+        FocusCriterion(criterion + 1);
+    } else if (!ShowNextAnswer()) {
+        FocusCriterion(criterion);  // the exam's last answer: the focus stays on its grade
+    }
+}
+
+// "No response" stands for the whole answer: "=" in all three criteria, then the next answer.
+void frmVorg::NoResponseByKey(int focused) {
+    for (Criterion& criterion : criteria_) {
+        if (criterion.frame->isEnabled()) {
+            criterion.options[kNoResponseOption]->click();
+        }
+    }
+    if (!ShowNextAnswer()) {
+        FocusCriterion(focused);
+    }
+}
+
+AnswerAt frmVorg::CurrentAnswer() const {
+    return {cmbEstudiantes->currentIndex(), cmbSituaciones->currentIndex()};
+}
+
+// False after the exam's last answer, where there is no next one.
+bool frmVorg::ShowNextAnswer() {
+    const std::optional<AnswerAt> next =
+        NextAnswer(session_.Index(), CurrentAnswer(), grading_order_);
+    if (next) {
+        ShowAnswer(*next);
+    }
+    return next.has_value();
+}
+
+// Another student (`students` entries on) or situation; nothing past either end of a list.
+void frmVorg::MoveBy(int students, int situations) {
+    const AnswerAt at{CurrentAnswer().student + students, CurrentAnswer().situation + situations};
+    if (at.student >= 0 && at.student < cmbEstudiantes->count() && at.situation >= 0 &&
+        at.situation < cmbSituaciones->count()) {
+        ShowAnswer(at);
+    }
+}
+
+void frmVorg::ShowNextToGrade() {
+    if (const std::optional<AnswerAt> next =
+            NextToGrade(session_.Sheet(), session_.Index(), CurrentAnswer(), grading_order_)) {
+        ShowAnswer(*next);
+    } else {
+        Ask(texts::kComplete, MB_OK + MB_ICONWARNING, texts::kCompleteTitle);
+    }
+}
+
+void frmVorg::SwitchGradingOrder(int criterion) {
+    grading_order_ = grading_order_ == GradingOrder::kByStudent ? GradingOrder::kBySituation
+                                                                : GradingOrder::kByStudent;
+    QWidget* focused = criteria_[criterion].frame;
+    QToolTip::showText(focused->mapToGlobal(QPoint(0, focused->height())),
+                       grading_order_ == GradingOrder::kByStudent
+                           ? QStringLiteral("Orden: por estudiante")
+                           : QStringLiteral("Orden: por situación"),
+                       focused);
+}
+
+// The steps of a pick in each list and of the eye, then the focus on R.
+void frmVorg::ShowAnswer(AnswerAt at) {
+    SelectEntry(cmbEstudiantes, at.student);
+    SelectEntry(cmbSituaciones, at.situation);
+    cmdVer_Click();
+    FocusCriterion(0);
+}
+
+// The selected option of the first criterion from `criterion` on that takes grades.
+void frmVorg::FocusCriterion(int criterion) {
+    for (int c = criterion; c < static_cast<int>(criteria_.size()); ++c) {
+        if (criteria_[c].frame->isEnabled()) {
+            QAbstractButton* selected = criteria_[c].group->checkedButton();
+            (selected != nullptr ? selected : criteria_[c].options[kNotGradedOption])
+                ->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+}  // namespace zem

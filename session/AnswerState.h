@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "sheet/GradeSheet.h"
+
+namespace zem {
+
+// Where one answer (a student's three criteria in one situation) stands.
+enum class AnswerState {
+    kComplete,      // a grade in each of R, P and J
+    kNoResponse,    // "=" in all three
+    kPartlyGraded,  // some criteria graded, some still "-"
+    kNotStarted,    // all three still "-"
+    kInconsistent,  // none left to grade, but "=" in one or two criteria only
+    kExcluded,      // the situation is excluded ("x"): nothing to grade
+};
+
+// The three codes of an answer, R, P and J.
+using AnswerCodes = std::array<char, 3>;
+
+// The codes of the answer of a student (entry of the student list) in a situation (entry of the
+// situation list); "-" stands for a position a grade string does not reach.
+AnswerCodes CodesOf(const GradeSheet& sheet, const SheetIndex& index, int student, int situation);
+
+// A code other than a grade, "=" or "x" counts as not graded yet, as the check counts it.
+AnswerState StateOf(const AnswerCodes& codes);
+
+// Whether the answer is graded as the grader means it to stay: a grade or "=" in all three
+// criteria alike.
+inline bool IsDone(AnswerState state) {
+    return state == AnswerState::kComplete || state == AnswerState::kNoResponse;
+}
+// Whether the answer still asks something of the grader.
+inline bool NeedsGrading(AnswerState state) {
+    return !IsDone(state) && state != AnswerState::kExcluded;
+}
+
+// The order in which a grader goes through the answers.
+enum class GradingOrder {
+    kByStudent,    // every situation of a student, then the next student: a booklet in hand
+    kBySituation,  // one situation across every student, then the next situation
+};
+
+// An answer, by its entries in the two lists.
+struct AnswerAt {
+    int student = 0;
+    int situation = 0;
+
+    friend bool operator==(const AnswerAt&, const AnswerAt&) = default;
+};
+
+// The answer after `at` in `order`; nothing after the last answer of the exam.
+std::optional<AnswerAt> NextAnswer(const SheetIndex& index, AnswerAt at, GradingOrder order);
+
+// The first answer that still needs grading, in `order` after `at` and round to `at` itself;
+// nothing when every answer is done or excluded.
+std::optional<AnswerAt> NextToGrade(const GradeSheet& sheet, const SheetIndex& index, AnswerAt at,
+                                    GradingOrder order);
+
+}  // namespace zem

@@ -1,0 +1,182 @@
+#include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QTableView>
+#include <QTest>
+#include <set>
+
+#include "app/PlanillaModel.h"
+#include "gui/WindowTest.h"
+
+namespace zem::test {
+namespace {
+
+// Students Ana, Beto and Carla; situations "1/a [E]", "3/c [B]" and "6/f [C]".
+Text ThreeByThree() {
+    ConfigSpec config = WorkedConfigSpec();
+    config.students[0] = {"0", "Ana"};
+    config.students[1] = {"1", "Beto"};
+    config.students[2] = {"2", "Carla"};
+    config.situations[2] = {"2", "+", "3", "c", "B"};
+    config.situations[5] = {"5", "+", "6", "f", "C"};
+    return BuildConfig(config);
+}
+
+class PlanillaTest : public WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        StartWithConfiguration(ThreeByThree());
+        window_->activateWindow();
+        QApplication::setActiveWindow(window_.get());
+    }
+    QTableView* OpenPlanilla() {
+        QTest::keyClick(window_.get(), Qt::Key_F2);
+        auto* planilla = window_->findChild<QWidget*>(QStringLiteral("frmPlanilla"));
+        EXPECT_NE(planilla, nullptr);
+        return planilla == nullptr
+                   ? nullptr
+                   : planilla->findChild<QTableView*>(QStringLiteral("tblPlanilla"));
+    }
+    QString Cell(QTableView* table, int row, int column, int role = Qt::DisplayRole) {
+        return table->model()->index(row, column).data(role).toString();
+    }
+    QColor Colour(QTableView* table, int row, int column) {
+        return table->model()->index(row, column).data(Qt::BackgroundRole).value<QColor>();
+    }
+    QString Progress() {
+        return window_->findChild<QLabel*>(QStringLiteral("lblProgreso"))->text();
+    }
+    void GradeAt(int student, int situation, int r, int p, int j) {
+        Pick("cmbEstudiantes", student);
+        Pick("cmbSituaciones", situation);
+        GradeCell(r, p, j);
+    }
+};
+
+TEST_F(PlanillaTest, F2ShowsEveryAnswerOfTheListsInTheirOrder) {
+    QTableView* table = OpenPlanilla();
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->window()->isVisible());
+    EXPECT_FALSE(table->window()->isModal());
+    EXPECT_EQ(table->window()->windowTitle(), QStringLiteral("Planilla"));
+    QAbstractItemModel* model = table->model();
+    ASSERT_EQ(model->rowCount(), 4);  // three students and the totals
+    ASSERT_EQ(model->columnCount(), 3);
+    EXPECT_EQ(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("1/a [E]"));
+    EXPECT_EQ(model->headerData(2, Qt::Horizontal).toString(), QStringLiteral("6/f [C]"));
+    EXPECT_EQ(model->headerData(0, Qt::Vertical).toString(), QStringLiteral("Vorgicadas"));
+    EXPECT_EQ(model->headerData(2, Qt::Vertical).toString(), QStringLiteral("Beto"));
+    EXPECT_EQ(Cell(table, 2, 2), QStringLiteral("- - -"));
+    EXPECT_EQ(Colour(table, 2, 2), PlanillaModel::ColourOf(AnswerState::kNotStarted));
+    EXPECT_EQ(Cell(table, 0, 0), QStringLiteral("0 de 3"));
+    EXPECT_EQ(Progress(), QStringLiteral("&Respuestas vorgicadas: 0 de 9"));
+    EXPECT_EQ(table->accessibleName(), QStringLiteral("Planilla de vorgicaciones"));
+    EXPECT_EQ(Cell(table, 2, 2, Qt::AccessibleTextRole),
+              QStringLiteral("Beto, 6/f [C]: - - -, sin vorgicar"));
+    EXPECT_EQ(model->flags(model->index(0, 0)) & Qt::ItemIsEditable, Qt::NoItemFlags);
+}
+
+TEST_F(PlanillaTest, EveryStateHasItsColourAndFollowsEachGrade) {
+    QTableView* table = OpenPlanilla();
+    ASSERT_NE(table, nullptr);
+    GradeAt(0, 0, 2, 1, 3);  // complete
+    GradeAt(0, 1, 5, 5, 5);  // no response
+    GradeAt(1, 0, 5, 1, 2);  // inconsistent
+    Pick("cmbEstudiantes", 1);
+    Pick("cmbSituaciones", 1);
+    Click("cmdVer");
+    Grade("optR", 2);  // partly graded
+    const std::vector<std::tuple<int, int, const char*, AnswerState>> cells = {
+        {1, 0, "2 1 3", AnswerState::kComplete},     {1, 1, "= = =", AnswerState::kNoResponse},
+        {2, 0, "= 1 2", AnswerState::kInconsistent}, {2, 1, "2 - -", AnswerState::kPartlyGraded},
+        {3, 2, "- - -", AnswerState::kNotStarted},
+    };
+    for (const auto& [row, column, text, state] : cells) {
+        EXPECT_EQ(Cell(table, row, column), QString::fromLatin1(text)) << text;
+        EXPECT_EQ(Colour(table, row, column), PlanillaModel::ColourOf(state)) << text;
+        EXPECT_TRUE(
+            Cell(table, row, column, Qt::ToolTipRole).endsWith(PlanillaModel::NameOf(state)))
+            << text;
+    }
+    EXPECT_EQ(Cell(table, 0, 0), QStringLiteral("1 de 3"));
+    EXPECT_EQ(Cell(table, 0, 1), QStringLiteral("1 de 3"));
+    EXPECT_EQ(Progress(), QStringLiteral("&Respuestas vorgicadas: 2 de 9"));
+    // The six colours differ, and the codes tell the states apart without them.
+    std::set<QRgb> colours;
+    for (const AnswerState state :
+         {AnswerState::kComplete, AnswerState::kNoResponse, AnswerState::kPartlyGraded,
+          AnswerState::kNotStarted, AnswerState::kInconsistent, AnswerState::kExcluded}) {
+        colours.insert(PlanillaModel::ColourOf(state).rgb());
+    }
+    EXPECT_EQ(colours.size(), 6u);
+}
+
+TEST_F(PlanillaTest, ExcludedAnswersAreNotCountedToGrade) {
+    QTableView* table = OpenPlanilla();
+    ASSERT_NE(table, nullptr);
+    // The example grades file, with Alumno Uno's answer to A excluded.
+    Text file = WorkedGradesFile();
+    file[43] = 'x';  // R of Alumno Uno, situation A
+    Choose(WriteFile(QStringLiteral("curso.z--"), file));
+    Click("cmdRecuperar");
+    EXPECT_EQ(table->model()->rowCount(), 3);
+    EXPECT_EQ(Cell(table, 1, 0), QStringLiteral("x 2 3"));
+    EXPECT_EQ(Colour(table, 1, 0), PlanillaModel::ColourOf(AnswerState::kExcluded));
+    EXPECT_EQ(Cell(table, 0, 0), QStringLiteral("1 de 1"));
+    EXPECT_EQ(Progress(), QStringLiteral("&Respuestas vorgicadas: 2 de 3"));
+}
+
+TEST_F(PlanillaTest, FollowsAResetAndALoad) {
+    QTableView* table = OpenPlanilla();
+    ASSERT_NE(table, nullptr);
+    GradeAt(2, 2, 0, 0, 0);
+    Answer(IDOK);
+    Click("cmdReset");
+    EXPECT_EQ(table->model()->rowCount(), 0);
+    EXPECT_EQ(Progress(), QStringLiteral("&Respuestas vorgicadas: 0 de 0"));
+    Choose(PathOf(QStringLiteral("exam.cfg")));
+    Click("cmdConfig");
+    EXPECT_EQ(table->model()->rowCount(), 4);
+    EXPECT_EQ(Cell(table, 3, 2), QStringLiteral("- - -"));
+}
+
+// A click or Enter on an answer shows it in the grading window, as the keys move there.
+TEST_F(PlanillaTest, AClickOrEnterShowsTheAnswerInTheGradingWindow) {
+    QTableView* table = OpenPlanilla();
+    ASSERT_NE(table, nullptr);
+    const GradeSheet before = session_->Sheet();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      table->visualRect(table->model()->index(3, 1)).center());
+    EXPECT_EQ(List("cmbEstudiantes")->currentIndex(), 2);
+    EXPECT_EQ(List("cmbSituaciones")->currentIndex(), 1);
+    EXPECT_TRUE(FramesShown());
+    EXPECT_EQ(QApplication::focusWidget(), Option("optR", 4));
+
+    table->setCurrentIndex(table->model()->index(1, 2));
+    QTest::keyClick(table, Qt::Key_Return);
+    EXPECT_EQ(List("cmbEstudiantes")->currentIndex(), 0);
+    EXPECT_EQ(List("cmbSituaciones")->currentIndex(), 2);
+
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      table->visualRect(table->model()->index(0, 0)).center());  // the totals
+    EXPECT_EQ(List("cmbSituaciones")->currentIndex(), 2);
+    EXPECT_EQ(session_->Sheet().tblEstudiantes, before.tblEstudiantes);
+}
+
+TEST_F(PlanillaTest, TheContextMenuOffersItAndF1TheKeys) {
+    QStringList actions;
+    for (QAction* action : window_->actions()) {
+        actions << action->text() + QLatin1Char(' ') + action->shortcut().toString();
+    }
+    EXPECT_EQ(window_->contextMenuPolicy(), Qt::ActionsContextMenu);
+    EXPECT_EQ(actions, (QStringList{"Planilla F2", "Vorgicar con el teclado F1"}));
+    QTest::keyClick(window_.get(), Qt::Key_F1);
+    auto* keys = window_->findChild<QWidget*>(QStringLiteral("frmTeclas"));
+    ASSERT_NE(keys, nullptr);
+    EXPECT_TRUE(keys->isVisible());
+    EXPECT_FALSE(keys->isModal());
+}
+
+}  // namespace
+}  // namespace zem::test
