@@ -51,6 +51,7 @@ bench:
 	cmake --build $(BENCH_BUILD) -j$(JOBS)
 	./$(BENCH_BUILD)/bench/zem_bench
 	./$(BENCH_BUILD)/bench/grade_click
+	./$(BENCH_BUILD)/bench/keyboard_grading
 	python3 bench/startup.py --program $(BENCH_BUILD)/app/vorgicaciones \
 		--bare $(BENCH_BUILD)/bench/bare_question
 

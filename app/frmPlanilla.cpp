@@ -21,8 +21,13 @@ frmPlanilla::frmPlanilla(const GradingSession& session, QWidget* parent)
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setTabKeyNavigation(false);
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Sized to the contents once per sheet, not at every grade: a grade changes one cell, and
+    // measuring the whole table again at each key would take longer than a frame.
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+    connect(&model_, &QAbstractItemModel::modelReset, table_,
+            [this] { table_->resizeColumnsToContents(); });
+    table_->resizeColumnsToContents();
     progress_->setBuddy(table_);
 
     auto* layout = new QVBoxLayout(this);

@@ -34,7 +34,7 @@ class Answers : public MessageBoxes, public FileDialogs, public Editor {
     QString Choose(QWidget*, const FileDialogSettings&, FileDialogMode) override {
         return std::exchange(config_, QString());
     }
-    bool Open(const QString&) override { return true; }
+    void Open(const QString&, std::function<void()>) override {}
 
   private:
     QString config_;
