@@ -9,7 +9,7 @@
 
 #include "app/GradeOptions.h"
 #include "app/Pictures.h"
-#include "app/SansFamily.h"
+#include "app/SansFamilies.h"
 #include "app/Texts.h"
 #include "app/frmVorg.h"
 
@@ -27,7 +27,8 @@ QRect Pixels(QRect twips) {
 }
 
 QFont SansFont(qreal points, bool bold) {
-    QFont font(SansFamily());
+    QFont font;
+    font.setFamilies(SansFamilies());
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
     font.setBold(bold);
