@@ -16,7 +16,7 @@ package="$build dpkg-dev file"
 windows="cmake make ninja-build g++ pkg-config dpkg-dev patch
          qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n googletest
          g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-         wine wine64 nsis zip xvfb xdotool x11-utils imagemagick"
+         wine wine64 fonts-wine fonts-liberation nsis zip xvfb xdotool x11-utils imagemagick"
 
 packages=""
 for group in ${*:-build}; do
