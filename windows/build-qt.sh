@@ -34,7 +34,7 @@ rm -rf "$work" "$prefix"
 mkdir -p "$work" "$prefix"
 log="$ZEM_CACHE/qt-$key.log"
 exec 3>&1 >"$log" 2>&1
-echo "Building Qt $debian_version for mingw-w64 into $prefix (once, about 15 minutes on 2 cores);" \
+echo "Building Qt $debian_version for mingw-w64 into $prefix (once, 15 to 25 minutes on 2 cores);" \
     "its log: $log" >&3
 trap 'echo "The Qt build failed; the end of $log:" >&3; tail -n 40 "$log" >&3' EXIT
 
