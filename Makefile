@@ -3,6 +3,7 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 BENCH_BUILD ?= build-bench
+WIN_BUILD ?= build-win
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 # Extra CMake options for every build; CI passes -DZEM_WERROR=ON.
@@ -11,7 +12,7 @@ CMAKE_FLAGS ?=
 # Any report of the sanitizers, leaks included, fails the run.
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: run test deps build sanitize fuzz bench install package
+.PHONY: run test deps build sanitize fuzz bench install package windows windows-test
 
 run: build
 	./$(BUILD)/app/vorgicaciones
@@ -61,3 +62,12 @@ install: build
 package: build
 	./scripts/install-deps.sh package
 	cd $(BUILD) && cpack -G DEB
+
+# The Windows build with mingw-w64 and a Qt built for it once (kept in ~/.cache/vorgicaciones):
+# the program, its tests, a portable zip and an installer in $(WIN_BUILD)/dist.
+windows:
+	./windows/build.sh $(WIN_BUILD)
+
+# The Windows tests, the installer and the program's start-up, under wine.
+windows-test: windows
+	./windows/test.sh $(WIN_BUILD)

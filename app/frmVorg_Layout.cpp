@@ -8,6 +8,8 @@
 #include <QToolButton>
 
 #include "app/GradeOptions.h"
+#include "app/Pictures.h"
+#include "app/SansFamilies.h"
 #include "app/Texts.h"
 #include "app/frmVorg.h"
 
@@ -25,7 +27,8 @@ QRect Pixels(QRect twips) {
 }
 
 QFont SansFont(qreal points, bool bold) {
-    QFont font(QStringLiteral("Sans Serif"));
+    QFont font;
+    font.setFamilies(SansFamilies());
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
     font.setBold(bold);
@@ -62,7 +65,7 @@ void KeepTabStopOnSelectedOption(QButtonGroup* group) {
 
 void frmVorg::BuildControls() {
     setFont(SansFont(kWindowFontPoints, false));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/window.svg")));
+    setWindowIcon(Picture("window"));
 
     lblIdZEM = AddLabel("lblIdZEM", texts::kIdZEM, {120, 120, 2175, 255}, 12, true);
     lblfechaZEM = AddLabel("lblfechaZEM", texts::kFecha, {3840, 120, 3015, 255}, 12, true);
@@ -144,7 +147,7 @@ QToolButton* frmVorg::AddButton(const char* name, const QString& caption, const 
     auto* button = new QToolButton(this);
     button->setObjectName(QString::fromLatin1(name));
     button->setText(caption);
-    button->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(picture))));
+    button->setIcon(Picture(picture));
     button->setIconSize({32, 32});
     button->setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly
                                                  : Qt::ToolButtonTextUnderIcon);

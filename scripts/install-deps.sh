@@ -10,6 +10,14 @@ sanitize="$build"
 fuzz="cmake make clang-14 libclang-rt-14-dev"
 bench="$build libbenchmark-dev xvfb python3 python3-xlib"
 package="$build dpkg-dev file"
+# The Windows build: mingw-w64 (POSIX threads), Qt's source through apt-get source (dpkg-dev),
+# the host tools that render the pictures (qt6-svg-dev), wine with its own fonts (Tahoma) to run
+# the tests, NSIS for the installer, and a private X display with the tools that find and
+# photograph the window.
+windows="cmake make ninja-build g++ pkg-config dpkg-dev patch
+         qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n googletest
+         g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+         wine wine64 fonts-wine nsis zip xvfb xdotool x11-utils imagemagick"
 
 packages=""
 for group in ${*:-build}; do
@@ -19,6 +27,7 @@ for group in ${*:-build}; do
     fuzz) packages="$packages $fuzz" ;;
     bench) packages="$packages $bench" ;;
     package) packages="$packages $package" ;;
+    windows) packages="$packages $windows" ;;
     *) echo "install-deps.sh: unknown group $group" >&2; exit 2 ;;
     esac
 done

@@ -60,5 +60,44 @@ TEST(IsSameFile, ComparesTheFilesNotTheSpellings) {
     EXPECT_FALSE(IsSameFile(curso, QString()));
 }
 
+#ifdef _WIN32
+// What a grader chooses on Windows: "\" separators (also mixed with Qt's "/"), drive letters,
+// a path relative to a drive's current folder, a server's share, and names in any case.
+TEST(ConfigurationFileName, WindowsPaths) {
+    const std::vector<std::pair<QString, QString>> cases = {
+        {"C:\\EXAMENES\\EXAM.CFG", "C:\\EXAMENES\\EXAM.CFG"},
+        {"C:\\examenes\\exam", "C:\\examenes\\exam.cfg"},
+        {"C:\\examenes.cfg\\exam", "C:\\examenes.cfg\\exam.cfg"},
+        {"D:exam.Cfg", "D:exam.Cfg"},
+        {"\\\\servidor\\zem\\exam.txt", "\\\\servidor\\zem\\exam.txt.cfg"},
+    };
+    for (const auto& [chosen, name] : cases) {
+        EXPECT_EQ(ConfigurationFileName(chosen), name) << chosen.toStdString();
+    }
+}
+
+TEST(GradesFileName, WindowsPaths) {
+    struct Case {
+        QString chosen;
+        bool complete;
+        QString name;
+    };
+    const std::vector<Case> cases = {
+        {"C:\\Users\\ana\\notas.2007\\curso.final.ZEM", true,
+         "C:\\Users\\ana\\notas.2007\\curso.zem"},
+        {"C:\\Users\\ana\\notas.2007\\curso", false, "C:\\Users\\ana\\notas.2007\\curso.z--"},
+        {"C:/Users/ana/notas.2007/curso.Z--", true, "C:/Users/ana/notas.2007/curso.zem"},
+        {"C:\\notas.2007/sub.dir\\curso", true, "C:\\notas.2007/sub.dir\\curso.zem"},
+        {"C:\\notas/sub.dir\\curso.zem", false, "C:\\notas/sub.dir\\curso.z--"},
+        {"D:curso.final.zem", false, "D:curso.z--"},
+        {"D:curso", true, "D:curso.zem"},
+        {"\\\\servidor\\notas.2007\\curso.zem", false, "\\\\servidor\\notas.2007\\curso.z--"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(GradesFileName(c.chosen, c.complete), c.name) << c.chosen.toStdString();
+    }
+}
+#endif
+
 }  // namespace
 }  // namespace zem

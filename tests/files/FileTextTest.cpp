@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <QDir>
 #include <QFile>
@@ -82,6 +84,10 @@ TEST_F(FileTextTest, FailuresSaySoInSpanish) {
 // size, with the signal for it ignored, so that the write fails with an error. Small texts
 // matter as much as large ones: a buffered write reaches the disk only at the commit.
 TEST_F(FileTextTest, AWriteThatFailsMidwayLeavesTheOldFileAsItWas) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no per-process file size limit (RLIMIT_FSIZE) nor fork() with "
+                    "which to fill the disk midway through one write";
+#else
     const Text old = "old grades, saved an hour ago";
     for (const std::size_t size : {std::size_t{120}, std::size_t{100000}}) {
         ASSERT_EQ(WriteFileText(Path("a.zem"), old), std::nullopt);
@@ -102,6 +108,7 @@ TEST_F(FileTextTest, AWriteThatFailsMidwayLeavesTheOldFileAsItWas) {
         EXPECT_EQ(Contents(Path("a.zem")), old + "\r\n") << size;
         EXPECT_EQ(Files(), QStringList{"a.zem"});  // no temporary file left behind
     }
+#endif
 }
 
 }  // namespace

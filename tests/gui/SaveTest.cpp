@@ -1,4 +1,6 @@
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 #include <csignal>
 
@@ -142,6 +144,7 @@ TEST_F(SaveTest, ANameWithNothingBeforeItsFirstDotIsRefused) {
     EXPECT_TRUE(session_->HasUnsavedGrades());
 }
 
+#ifndef _WIN32
 // A file size limit below the new file's size makes the write fail as a full disk does.
 class FileSizeLimit {
   public:
@@ -160,8 +163,13 @@ class FileSizeLimit {
     rlimit saved_{};
     void (*saved_handler_)(int) = nullptr;
 };
+#endif
 
 TEST_F(SaveTest, ADiskThatFillsMidSaveLeavesTheOldFileAndTheGradesUnsaved) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no per-process file size limit (RLIMIT_FSIZE) with which to "
+                    "fill the disk midway through a save";
+#else
     const Text old = SavedWorkedConfiguration('0', '0', '0');
     WriteFile(QStringLiteral("curso.zem"), old);
     GradeCell(1, 2, 3);
@@ -181,6 +189,7 @@ TEST_F(SaveTest, ADiskThatFillsMidSaveLeavesTheOldFileAndTheGradesUnsaved) {
     EXPECT_TRUE(session_->HasUnsavedGrades());
     ASSERT_EQ(BoxTexts().size(), 2);
     EXPECT_TRUE(BoxTexts()[1].startsWith(QStringLiteral("No se pudo grabar la vorgicación")));
+#endif
 }
 
 TEST_F(SaveTest, TheCheckMovesTheSelectionToTheFirstProblemBeforeAsking) {
