@@ -66,7 +66,7 @@ package: build
 # The Windows build with mingw-w64 and a Qt built for it once (kept in ~/.cache/vorgicaciones):
 # the program, its tests, a portable zip and an installer in $(WIN_BUILD)/dist.
 windows:
-	./windows/build.sh $(WIN_BUILD)
+	CMAKE_FLAGS="$(CMAKE_FLAGS)" ./windows/build.sh $(WIN_BUILD)
 
 # The Windows tests, the installer and the program's start-up, under wine.
 windows-test: windows

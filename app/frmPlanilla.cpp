@@ -3,6 +3,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -40,7 +42,21 @@ frmPlanilla::frmPlanilla(const GradingSession& session, QWidget* parent)
     connect(table_, &QTableView::clicked, this, &frmPlanilla::Choose);
     connect(table_, &QTableView::activated, this, &frmPlanilla::Choose);
     ShowProgress();
-    resize(900, 500);
+    FitToContents();
+}
+
+// As wide as the table (up to the screen's width) and tall enough for twenty students.
+void frmPlanilla::FitToContents() {
+    constexpr int kRowsInSight = 21;
+    const int width = table_->verticalHeader()->sizeHint().width() +
+                      table_->horizontalHeader()->length() + table_->frameWidth() * 2 +
+                      table_->verticalScrollBar()->sizeHint().width() + 2 * layout()->spacing() +
+                      layout()->contentsMargins().left() + layout()->contentsMargins().right();
+    const int height = table_->horizontalHeader()->sizeHint().height() +
+                       kRowsInSight * table_->verticalHeader()->defaultSectionSize() +
+                       progress_->sizeHint().height() + 120;
+    const QRect screen = this->screen()->availableGeometry();
+    resize(std::clamp(width, 480, screen.width() - 40), std::min(height, screen.height() - 80));
 }
 
 void frmPlanilla::ShowProgress() {

@@ -25,6 +25,7 @@ class frmPlanilla : public QWidget {
 
   private:
     void ShowProgress();
+    void FitToContents();
     void Choose(const QModelIndex& index);
     QWidget* Legend();
 

@@ -33,14 +33,15 @@ void frmVorg::ShowPlanilla() {
     planilla_->activateWindow();
 }
 
-// A window beside this one opens below it, where it hides nothing of it, when it fits there.
+// A window beside this one opens below it, where it hides nothing of it, when there is room for
+// it there; otherwise where the desktop puts new windows.
 void frmVorg::PlaceBelow(QWidget& window) {
     const QRect screen = this->screen()->availableGeometry();
     const QPoint corner = frameGeometry().bottomLeft() + QPoint(0, 1);
-    const int room = screen.bottom() - corner.y();
-    if (room >= 200) {
-        window.resize(std::max(window.width(), frameGeometry().width()),
-                      std::min(window.height(), room - 40));
+    // Room for the window's own frame too, which it does not have before it is first shown.
+    constexpr int kTitleBar = 40;
+    if (corner.y() + window.height() + kTitleBar <= screen.bottom()) {
+        window.resize(std::max(window.width(), frameGeometry().width()), window.height());
         window.move(corner);
     }
 }

@@ -76,7 +76,10 @@ FileError NotRegular(const QFileInfo& info) {
 std::optional<FileError> OpenRegular(QFile& file, const QString& path) {
 #ifdef _WIN32
     const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) {
+    if (!info.exists()) {
+        return FileError{0, "no se pudo abrir el archivo (no existe)"};
+    }
+    if (!info.isFile()) {
         return NotRegular(info);
     }
     file.setFileName(path);

@@ -15,12 +15,14 @@ gtest=$("$here/build-gtest.sh")
 cmake -S "$here/pictures" -B "$build/host-pictures" -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build "$build/host-pictures"
 
+# CMAKE_FLAGS: extra options, as for the Linux build (CI: -DZEM_WERROR=ON).
 # -O2, as the Linux build: at -O3 GCC 12 warns falsely (-Wrestrict) on inlined std::string
 # assignments.
 cmake -S "$source_dir" -B "$build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
     -DGTest_DIR="$gtest/lib/cmake/GTest" \
-    -DZEM_RENDER_PICTURE="$(cd "$build" && pwd)/host-pictures/render_picture"
+    -DZEM_RENDER_PICTURE="$(cd "$build" && pwd)/host-pictures/render_picture" \
+    ${CMAKE_FLAGS:-}
 cmake --build "$build" --parallel "$(nproc)"
 "$here/package.sh" "$qt" "$build"

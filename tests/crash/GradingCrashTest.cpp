@@ -1,31 +1,32 @@
 // The journal's promise, tested on the real program: a child process builds the grading window
 // (offscreen, scripted dialogs) and grades through it, telling the parent through a pipe each
-// time a click's handler has returned. The parent stops it at moments spread over the work,
-// then restores from the journal folder it left: every grade whose handler returned must be
-// there, and nothing else changed.
+// time a click's handler has returned. The parent stops it at moments spread over the work
+// (SIGKILL, or TerminateProcess on Windows), then restores from the journal folder it left:
+// every grade whose handler returned must be there, and nothing else changed.
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
+
+#ifndef _WIN32
+#include <sys/types.h>
+#endif
 
 #include "app/frmVorg.h"
 #include "platform/scripted/ScriptedPlatform.h"
 #include "session/RecoveryJournal.h"
 #include "support/Fixtures.h"
-
-extern char** environ;
 
 namespace zem::test {
 namespace {
@@ -71,10 +72,11 @@ Text Configuration() {
 int GradeThroughTheWindow(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    const QString journals = QString::fromLocal8Bit(argv[2]);
+    const QStringList arguments = QCoreApplication::arguments();
+    const QString journals = arguments.value(2);
     scripted::ScriptedPlatform doubles;
     doubles.boxes.answers = {IDNO};
-    doubles.dialogs.choices = {QString::fromLocal8Bit(argv[3])};
+    doubles.dialogs.choices = {arguments.value(3)};
     GradingSession session;
     RecoveryJournal journal(session, journals);
     frmVorg window(doubles.platform, session, journal);
@@ -100,13 +102,12 @@ int GradeThroughTheWindow(int argc, char** argv) {
                                              .arg(QLatin1String(groups[click.criterion]))
                                              .arg(click.option))
             ->click();
-        const std::string line = std::to_string(++reported) + "\n";
-        if (::write(STDOUT_FILENO, line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
-            return 1;
-        }
+        std::printf("%d\n", ++reported);
+        std::fflush(stdout);
     }
-    ::pause();  // waits to be stopped, as a grader who walked away
-    return 0;
+    for (;;) {  // waits to be stopped, as a grader who walked away
+        std::this_thread::sleep_for(std::chrono::hours(1));
+    }
 }
 
 // The state the grading is in after the first n clicks of the script.
@@ -132,54 +133,49 @@ std::vector<SessionState> ExpectedStates(const QString& config) {
 class GradingChild {
   public:
     GradingChild(const QString& journals, const QString& config) {
-        int fds[2];
-        EXPECT_EQ(::pipe(fds), 0);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, fds[0]);
-        const QByteArray folder = QFile::encodeName(journals);
-        const QByteArray file = QFile::encodeName(config);
-        char self[] = "/proc/self/exe";
-        char grade[] = "--grade";
-        char* argv[] = {self, grade, const_cast<char*>(folder.constData()),
-                        const_cast<char*>(file.constData()), nullptr};
-        EXPECT_EQ(posix_spawn(&pid_, self, &actions, nullptr, argv, environ), 0);
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(fds[1]);
-        out_ = fds[0];
+        child_.setProgram(QCoreApplication::applicationFilePath());
+        child_.setArguments({QStringLiteral("--grade"), journals, config});
+        child_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child_.start(QIODevice::ReadOnly);
+        EXPECT_TRUE(child_.waitForStarted(30'000));
     }
-    ~GradingChild() { ::close(out_); }
 
     // Waits until the child has reported `clicks` clicks (or stopped); returns how many it has.
     int WaitFor(int clicks) {
         while (reported_ < clicks) {
-            pollfd ready{out_, POLLIN, 0};
-            if (::poll(&ready, 1, 30'000) <= 0) {
-                ADD_FAILURE() << "the child reported nothing for 30 s";
+            if (child_.bytesAvailable() == 0 && !child_.waitForReadyRead(30'000)) {
+                if (child_.state() == QProcess::Running) {
+                    ADD_FAILURE() << "the child reported nothing for 30 s";
+                }
                 break;
             }
-            char buffer[256];
-            const ssize_t got = ::read(out_, buffer, sizeof buffer);
-            if (got <= 0) {
-                break;
-            }
-            reported_ += static_cast<int>(std::count(buffer, buffer + got, '\n'));
+            reported_ += static_cast<int>(child_.readAllStandardOutput().count('\n'));
         }
         return reported_;
     }
-    // Stops the child with `signal`; returns the clicks it reported before it died.
-    int Stop(int signal) {
-        ::kill(pid_, signal);
-        int status = 0;
-        EXPECT_EQ(::waitpid(pid_, &status, 0), pid_);
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << "status " << status;
-        return WaitFor(1 << 30);  // what it wrote before it died is still in the pipe
+    // Stops the child at once; returns the clicks it reported before it died.
+    int Kill() {
+        child_.kill();
+        return Finish();
     }
+#ifndef _WIN32
+    // Stops the child with a signal it does not handle.
+    int Stop(int signal) {
+        ::kill(static_cast<pid_t>(child_.processId()), signal);
+        return Finish();
+    }
+#endif
 
   private:
-    pid_t pid_ = -1;
-    int out_ = -1;
+    int Finish() {
+        EXPECT_TRUE(child_.waitForFinished(30'000));
+        EXPECT_EQ(child_.exitStatus(), QProcess::CrashExit);
+        // What it wrote before it died is still in the pipe.
+        reported_ += static_cast<int>(child_.readAllStandardOutput().count('\n'));
+        return reported_;
+    }
+
+    QProcess child_;
     int reported_ = 0;
 };
 
@@ -213,8 +209,8 @@ class GradingCrashTest : public testing::Test {
     // Stops a child with `signal` once it has reported `clicks` clicks and `delay` more has
     // passed, and checks what the next start restores: true when every grade whose click
     // returned is there and nothing else changed.
-    bool StopAndRestore(int signal, int clicks, std::chrono::microseconds delay,
-                        bool check_running) {
+    bool StopAndRestore(const std::function<int(GradingChild&)>& stop, int clicks,
+                        std::chrono::microseconds delay, bool check_running) {
         QTemporaryDir journals;
         GradingChild child(journals.path(), config_);
         if (child.WaitFor(clicks) < clicks) {
@@ -227,7 +223,7 @@ class GradingCrashTest : public testing::Test {
             EXPECT_TRUE(other.FindUnfinished().empty());
         }
         std::this_thread::sleep_for(delay);
-        const int reported = child.Stop(signal);
+        const int reported = stop(child);
         const auto [state, unsaved] = Restored(journals.path(), expected_[0]);
         // The click in flight when the child died may have reached the journal or not.
         const bool before = state == expected_[reported] && unsaved == reported;
@@ -250,22 +246,26 @@ TEST_F(GradingCrashTest, NoGradeWhoseClickReturnedIsLostToAKill) {
     for (int kill = 0; kill < kKills; ++kill) {
         // Spread over the whole work, and at several moments within a click.
         const auto delay = std::chrono::microseconds(150 * (kill % 5));
-        if (!StopAndRestore(SIGKILL, kill * clicks / kKills, delay, kill % 10 == 5)) {
+        if (!StopAndRestore([](GradingChild& child) { return child.Kill(); },
+                            kill * clicks / kKills, delay, kill % 10 == 5)) {
             ++lost;
         }
     }
     EXPECT_EQ(lost, 0) << "kills after which grades were lost or changed";
 }
 
+#ifndef _WIN32
 // A closed terminal (SIGHUP) or a logout (SIGTERM) stops the program as a kill does: the
 // journal stays whole and the next start offers it.
 TEST_F(GradingCrashTest, AClosedTerminalOrALogoutLeavesTheJournal) {
     const int clicks = static_cast<int>(Script().size());
     for (const int signal : {SIGTERM, SIGHUP}) {
-        EXPECT_TRUE(StopAndRestore(signal, clicks / 2, std::chrono::microseconds(0), false));
-        EXPECT_TRUE(StopAndRestore(signal, clicks, std::chrono::microseconds(0), false));
+        const auto stop = [signal](GradingChild& child) { return child.Stop(signal); };
+        EXPECT_TRUE(StopAndRestore(stop, clicks / 2, std::chrono::microseconds(0), false));
+        EXPECT_TRUE(StopAndRestore(stop, clicks, std::chrono::microseconds(0), false));
     }
 }
+#endif
 
 }  // namespace
 }  // namespace zem::test
@@ -274,6 +274,7 @@ int main(int argc, char** argv) {
     if (argc == 4 && std::string_view(argv[1]) == "--grade") {
         return zem::test::GradeThroughTheWindow(argc, argv);
     }
+    QCoreApplication application(argc, argv);  // the parent's journals, locks and children
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

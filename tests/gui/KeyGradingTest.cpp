@@ -6,17 +6,6 @@
 namespace zem::test {
 namespace {
 
-// Students Ana (row 0), Beto (row 1) and Carla (row 2); situations numbered 0, 2 and 5.
-Text ThreeByThree() {
-    ConfigSpec config = WorkedConfigSpec();
-    config.students[0] = {"0", "Ana"};
-    config.students[1] = {"1", "Beto"};
-    config.students[2] = {"2", "Carla"};
-    config.situations[2] = {"2", "+", "3", "c", "B"};
-    config.situations[5] = {"5", "+", "6", "f", "C"};
-    return BuildConfig(config);
-}
-
 const char* const kGroups[] = {"optR", "optP", "optJ"};
 constexpr int kRows[] = {0, 1, 2};       // the row of each student entry
 constexpr int kPositions[] = {0, 2, 5};  // the position of each situation entry
@@ -35,7 +24,7 @@ class KeyGradingTest : public WindowTest {
   protected:
     void SetUp() override {
         WindowTest::SetUp();
-        StartWithConfiguration(ThreeByThree());
+        StartWithConfiguration(ThreeByThreeConfiguration());
         window_->activateWindow();
         QApplication::setActiveWindow(window_.get());
     }

@@ -11,22 +11,11 @@
 namespace zem::test {
 namespace {
 
-// Students Ana, Beto and Carla; situations "1/a [E]", "3/c [B]" and "6/f [C]".
-Text ThreeByThree() {
-    ConfigSpec config = WorkedConfigSpec();
-    config.students[0] = {"0", "Ana"};
-    config.students[1] = {"1", "Beto"};
-    config.students[2] = {"2", "Carla"};
-    config.situations[2] = {"2", "+", "3", "c", "B"};
-    config.situations[5] = {"5", "+", "6", "f", "C"};
-    return BuildConfig(config);
-}
-
 class PlanillaTest : public WindowTest {
   protected:
     void SetUp() override {
         WindowTest::SetUp();
-        StartWithConfiguration(ThreeByThree());
+        StartWithConfiguration(ThreeByThreeConfiguration());
         window_->activateWindow();
         QApplication::setActiveWindow(window_.get());
     }

@@ -1,10 +1,8 @@
-#ifndef _WIN32
-#include <sys/resource.h>
-#endif
-
-#include <csignal>
-
 #include "gui/WindowTest.h"
+
+#ifndef _WIN32
+#include "support/FileSizeLimit.h"
+#endif
 
 namespace zem::test {
 namespace {
@@ -144,27 +142,7 @@ TEST_F(SaveTest, ANameWithNothingBeforeItsFirstDotIsRefused) {
     EXPECT_TRUE(session_->HasUnsavedGrades());
 }
 
-#ifndef _WIN32
 // A file size limit below the new file's size makes the write fail as a full disk does.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        saved_handler_ = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{bytes, saved_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, saved_handler_);
-    }
-
-  private:
-    rlimit saved_{};
-    void (*saved_handler_)(int) = nullptr;
-};
-#endif
-
 TEST_F(SaveTest, ADiskThatFillsMidSaveLeavesTheOldFileAndTheGradesUnsaved) {
 #ifdef _WIN32
     GTEST_SKIP() << "Windows has no per-process file size limit (RLIMIT_FSIZE) with which to "

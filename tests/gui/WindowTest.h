@@ -15,11 +15,7 @@
 #include "session/GradingSession.h"
 #include "session/RecoveryJournal.h"
 #include "support/Fixtures.h"
-
-// Qt's texts as text in test failures.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
+#include "support/QtPrinters.h"
 
 namespace zem::test {
 

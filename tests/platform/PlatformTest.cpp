@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/QtPrinters.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -173,18 +175,23 @@ TEST(QtFileDialogs, DialogSetUpFromTheSettings) {
 
 TEST(QtFileDialogs, ABareNameFindsItsFileInAnyCaseOrGetsALowerCaseExtension) {
     QTemporaryDir dir;
-    for (const char* name : {"worked.CFG", "curso.zem", "Curso.ZEM", "otro.Zem"}) {
+    std::vector<const char*> files = {"worked.CFG", "curso.zem", "otro.Zem"};
+    std::vector<std::tuple<const char*, const char*, const char*>> cases = {
+        {"worked", "CFG", "worked.CFG"},     {"worked", "cfg", "worked.CFG"},
+        {"curso", "ZEM", "curso.zem"},       {"otro", "ZEM", "otro.Zem"},
+        {"nuevo", "ZEM", "nuevo.zem"},       {"WORKED", "CFG", "WORKED.cfg"},
+        {"worked.txt", "CFG", "worked.txt"}, {"curso.", "ZEM", "curso."},
+    };
+#ifndef _WIN32
+    // Where names differ by case alone, the one typed is the one taken.
+    files.push_back("Curso.ZEM");
+    cases.push_back({"Curso", "ZEM", "Curso.ZEM"});
+#endif
+    for (const char* name : files) {
         QFile file(dir.filePath(QString::fromLatin1(name)));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
     const auto in = [&](const char* name) { return dir.filePath(QString::fromLatin1(name)); };
-    const std::vector<std::tuple<const char*, const char*, const char*>> cases = {
-        {"worked", "CFG", "worked.CFG"}, {"worked", "cfg", "worked.CFG"},
-        {"curso", "ZEM", "curso.zem"},   {"Curso", "ZEM", "Curso.ZEM"},
-        {"otro", "ZEM", "otro.Zem"},     {"nuevo", "ZEM", "nuevo.zem"},
-        {"WORKED", "CFG", "WORKED.cfg"}, {"worked.txt", "CFG", "worked.txt"},
-        {"curso.", "ZEM", "curso."},
-    };
     for (const auto& [typed, extension, chosen] : cases) {
         EXPECT_EQ(WithDefaultExtension(in(typed), QString::fromLatin1(extension)), in(chosen))
             << typed;

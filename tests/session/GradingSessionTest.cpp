@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/QtPrinters.h"
+
 #include <QDir>
 #include <QSignalSpy>
 
@@ -9,7 +11,11 @@
 namespace zem {
 namespace {
 
-const QString kConfig = QStringLiteral("/notas/exam.cfg");
+// Folders by their full path, on any platform (a drive's root on Windows).
+QString Root(const char* path) {
+    return QDir::rootPath() + QString::fromLatin1(path);
+}
+const QString kConfig = Root("notas/exam.cfg");
 
 class GradingSessionTest : public testing::Test {
   protected:
@@ -38,7 +44,7 @@ TEST_F(GradingSessionTest, ALoadReplacesTheSheetWithNothingSelectedOrUnsaved) {
     EXPECT_EQ(state.source, SheetSource::kConfiguration);
     EXPECT_EQ(state.version, "2");
     EXPECT_EQ(session_.GradesFile(), kConfig);
-    EXPECT_EQ(session_.ReportFolder(), QStringLiteral("/notas"));
+    EXPECT_EQ(session_.ReportFolder(), Root("notas"));
     EXPECT_EQ(state.student, -1);
     EXPECT_EQ(state.situation, -1);
 }
@@ -88,31 +94,31 @@ TEST_F(GradingSessionTest, AFailedLoadChangesNothing) {
     const std::optional<FileError> error = session_.Load(SheetSource::kGradesFile,
                                                          "\x04"
                                                          "0608",
-                                                         QStringLiteral("/otra/x.zem"));
+                                                         Root("otra/x.zem"));
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(session_.State(), before);
     EXPECT_TRUE(session_.HasUnsavedGrades());
-    EXPECT_EQ(session_.ReportFolder(), QStringLiteral("/notas"));
+    EXPECT_EQ(session_.ReportFolder(), Root("notas"));
     EXPECT_EQ(replaced.size(), 0);
 }
 
 TEST_F(GradingSessionTest, AGradesFileLoadKeepsRowsItDoesNotName) {
     session_.SetGrade(1, 0, kColumnR, '3');
-    ASSERT_EQ(session_.Load(SheetSource::kGradesFile, test::WorkedGradesFile(),
-                            QStringLiteral("/otra/curso.z--")),
-              std::nullopt);
+    ASSERT_EQ(
+        session_.Load(SheetSource::kGradesFile, test::WorkedGradesFile(), Root("otra/curso.z--")),
+        std::nullopt);
     EXPECT_EQ(Grades(5, kColumnR), "3xxxxxxxxxxxxxx");
     EXPECT_EQ(session_.Index(), test::WorkedGradesIndex());
     EXPECT_FALSE(session_.HasUnsavedGrades());
-    EXPECT_EQ(session_.ReportFolder(), QStringLiteral("/otra"));
+    EXPECT_EQ(session_.ReportFolder(), Root("otra"));
 }
 
 TEST_F(GradingSessionTest, ASaveLeavesNothingUnsavedAndNotesTheFile) {
     session_.SetGrade(0, 0, kColumnR, '3');
-    session_.MarkSaved(QStringLiteral("/guardadas/curso.z--"));
+    session_.MarkSaved(Root("guardadas/curso.z--"));
     EXPECT_FALSE(session_.HasUnsavedGrades());
-    EXPECT_EQ(session_.GradesFile(), QStringLiteral("/guardadas/curso.z--"));
-    EXPECT_EQ(session_.ReportFolder(), QStringLiteral("/guardadas"));
+    EXPECT_EQ(session_.GradesFile(), Root("guardadas/curso.z--"));
+    EXPECT_EQ(session_.ReportFolder(), Root("guardadas"));
 }
 
 TEST_F(GradingSessionTest, AResetEmptiesTheListsAndKeepsTheSheet) {

@@ -7,15 +7,13 @@
 #include <functional>
 #include <memory>
 
-#ifndef _WIN32
-#include <sys/resource.h>
-
-#include <csignal>
-#endif
-
 #include "files/FileText.h"
 #include "session/RecoveryJournal.h"
 #include "support/Fixtures.h"
+
+#ifndef _WIN32
+#include "support/FileSizeLimit.h"
+#endif
 
 namespace zem {
 namespace {
@@ -195,30 +193,13 @@ TEST_F(RecoveryJournalTest, ARestoredJournalStaysUntilTheNewOneHoldsItsGrades) {
 }
 
 #ifndef _WIN32
-// The journal's file may not grow past the limit: its writes fail as on a full disk.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        saved_handler_ = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{bytes, saved_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, saved_handler_);
-    }
-
-  private:
-    rlimit saved_{};
-    void (*saved_handler_)(int) = nullptr;
-};
-
+// The journal's file may not grow past its size: its next write fails as on a full disk.
 TEST_F(RecoveryJournalTest, AFailedWriteIsReportedOnceAndTheNextJournalHoldsEveryGrade) {
     QSignalSpy failed(journal_.get(), &RecoveryJournal::WriteFailed);
     Grade(0, 1, kColumnJ, '1');
     {
-        const FileSizeLimit limit(static_cast<rlim_t>(QFileInfo(journal_->CurrentPath()).size()));
+        const test::FileSizeLimit limit(
+            static_cast<rlim_t>(QFileInfo(journal_->CurrentPath()).size()));
         Grade(1, 1, kColumnP, '0');
         Grade(1, 0, kColumnR, '2');
     }

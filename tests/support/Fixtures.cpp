@@ -37,6 +37,16 @@ Text BuildConfig(const ConfigSpec& config) {
     return text;
 }
 
+Text ThreeByThreeConfiguration() {
+    ConfigSpec config = WorkedConfigSpec();
+    config.students[0] = {"0", "Ana"};
+    config.students[1] = {"1", "Beto"};
+    config.students[2] = {"2", "Carla"};
+    config.situations[2] = {"2", "+", "3", "c", "B"};
+    config.situations[5] = {"5", "+", "6", "f", "C"};
+    return BuildConfig(config);
+}
+
 Text WorkedGradesFile() {
     return Text(
         "\x04"

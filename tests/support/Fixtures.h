@@ -47,6 +47,10 @@ inline Text WorkedConfiguration() {
     return BuildConfig(WorkedConfigSpec());
 }
 
+// Three students, Ana, Beto and Carla in rows 0, 1 and 2, and three included situations,
+// "1/a [E]", "3/c [B]" and "6/f [C]", numbered 0, 2 and 5; the other situations excluded.
+Text ThreeByThreeConfiguration();
+
 // The 167-character example grades file: Alumno Uno (row 1) and Alumno Dos (row 4),
 // situations A (0) and B (1), the J grade of Alumno Uno's situation 1 still "-".
 Text WorkedGradesFile();
