@@ -94,8 +94,11 @@ std::optional<UnfinishedJournal> RecoveryJournal::Inspect(const QString& path) {
         journal.lock->unlock();
         return journal;
     }
-    if (contents.value().Unsaved() == 0) {
-        RemoveDurably(path);  // cut short before its first grade was whole: nothing to bring back
+    // A journal is written whole up to its first grade in one go, and the journal it carries on
+    // from is removed only after that: one cut short before its first grade holds nothing that
+    // is not elsewhere.
+    if (contents.value().grades.empty()) {
+        RemoveDurably(path);
         journal.lock->unlock();
         return std::nullopt;
     }

@@ -192,6 +192,24 @@ TEST_F(RecoveryJournalTest, ARestoredJournalStaysUntilTheNewOneHoldsItsGrades) {
     EXPECT_EQ(ReplayJournal(found[0].contents), graded);
 }
 
+// Stopped while it wrote the journal that carries on from a restored one: that journal's first
+// grade never became whole, so the restored journal is still there, and only it is offered.
+TEST_F(RecoveryJournalTest, AJournalCutShortAfterARestoreLeavesTheRestoredOneOffered) {
+    Grade(0, 1, kColumnJ, '1');
+    const QString restored = journal_->CurrentPath();
+    const SessionState graded = session_->State();
+    Start();
+    QFile cut(QDir(folder_.path()).filePath(QStringLiteral("vorgicaciones-cortado.diario")));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    const Text start = EncodeJournalStart({graded, 1, 0});
+    cut.write(start.data(), static_cast<qint64>(start.size()));
+    cut.close();
+    std::vector<UnfinishedJournal> found = journal_->FindUnfinished();
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].path, restored);
+    EXPECT_FALSE(cut.exists());
+}
+
 #ifndef _WIN32
 // The journal's file may not grow past its size: its next write fails as on a full disk.
 TEST_F(RecoveryJournalTest, AFailedWriteIsReportedOnceAndTheNextJournalHoldsEveryGrade) {
