@@ -11,18 +11,12 @@
 #include <thread>
 
 #include "files/FileText.h"
+#include "support/FileBytes.h"
 
 namespace zem {
 namespace {
 
-Text Contents(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return "(missing)";
-    }
-    const QByteArray bytes = file.readAll();
-    return Text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
+using test::FileBytes;
 
 // Each kill is timed from the moment the child starts its save, which it tells through a pipe,
 // so that every kill lands during the save: at its start, in the middle of the write, at the
@@ -65,7 +59,7 @@ TEST(CrashSafety, AKilledSaveLeavesTheWholeOldOrTheWholeNewFile) {
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
 
-        const Text now = Contents(target);
+        const Text now = FileBytes(target);
         if (now == old_text + "\r\n") {
             ++old_kept;
         } else if (now == new_text + "\r\n") {

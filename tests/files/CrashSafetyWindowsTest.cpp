@@ -11,18 +11,12 @@
 #include <thread>
 
 #include "files/SavingChild.h"
+#include "support/FileBytes.h"
 
 namespace zem {
 namespace {
 
-Text Contents(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return "(missing)";
-    }
-    const QByteArray bytes = file.readAll();
-    return Text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
+using test::FileBytes;
 
 QString ThisProgram() {
     wchar_t path[MAX_PATH * 2];
@@ -89,7 +83,7 @@ TEST(CrashSafety, AKilledSaveLeavesTheWholeOldOrTheWholeNewFile) {
         ASSERT_EQ(child.Wait(), 0u);
     }
     const qint64 child_ns = std::max<qint64>(timer.nsecsElapsed(), 1'000'000);
-    ASSERT_EQ(Contents(target), new_text);
+    ASSERT_EQ(FileBytes(target), new_text);
 
     constexpr int kKills = 40;
     int old_kept = 0;
@@ -103,7 +97,7 @@ TEST(CrashSafety, AKilledSaveLeavesTheWholeOldOrTheWholeNewFile) {
                 std::chrono::nanoseconds(child_ns * 5 * kill_at / (4 * kKills)));
             child.Kill();
         }
-        const Text now = Contents(target);
+        const Text now = FileBytes(target);
         if (now == old_text) {
             ++old_kept;
         } else if (now == new_text) {

@@ -25,8 +25,7 @@ class KeyGradingTest : public WindowTest {
     void SetUp() override {
         WindowTest::SetUp();
         StartWithConfiguration(ThreeByThreeConfiguration());
-        window_->activateWindow();
-        QApplication::setActiveWindow(window_.get());
+        Activate();
     }
     // The answer shown by the mouse, as the window always allowed, with the focus put on one of
     // its criteria.

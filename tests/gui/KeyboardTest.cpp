@@ -12,8 +12,7 @@ class KeyboardTest : public WindowTest {
     void SetUp() override {
         WindowTest::SetUp();
         StartWithConfiguration();
-        window_->activateWindow();
-        QApplication::setActiveWindow(window_.get());
+        Activate();
     }
     QString Focused() const {
         QWidget* focus = QApplication::focusWidget();

@@ -16,8 +16,7 @@ class PlanillaTest : public WindowTest {
     void SetUp() override {
         WindowTest::SetUp();
         StartWithConfiguration(ThreeByThreeConfiguration());
-        window_->activateWindow();
-        QApplication::setActiveWindow(window_.get());
+        Activate();
     }
     QTableView* OpenPlanilla() {
         QTest::keyClick(window_.get(), Qt::Key_F2);

@@ -1,5 +1,6 @@
 #include "gui/WindowTest.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -72,6 +73,11 @@ void WindowTest::Start(int answer, const QString& chosen) {
 
 void WindowTest::StartWithConfiguration(const Text& bytes) {
     Start(IDNO, WriteFile(QStringLiteral("exam.cfg"), bytes));
+}
+
+void WindowTest::Activate() {
+    window_->activateWindow();
+    QApplication::setActiveWindow(window_.get());
 }
 
 void WindowTest::GradeCell(int r, int p, int j) {

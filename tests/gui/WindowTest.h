@@ -53,6 +53,8 @@ class WindowTest : public testing::Test {
     void Start(int answer, const QString& chosen = {});
     // Starts with the answer No and the configuration `bytes` chosen, as exam.cfg.
     void StartWithConfiguration(const Text& bytes = WorkedConfiguration());
+    // Makes the window the active one, so that the keyboard's focus goes to it.
+    void Activate();
 
     // The grader's answer to the next message box, and choice in the next file dialog (an
     // empty text cancels it).
