@@ -46,8 +46,13 @@ fi
 # without them the only faces are Linux's, and Windows' dialog face, Tahoma, is missing.
 cp -u /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 
+# One wine server for all the test programs: a server that quits on its own between two
+# programs can drop the next one's connection ("recvmsg: Connection reset by peer"). It is ended
+# before the checks that wait for wine to finish (wineserver -w).
+wineserver -p
 status=0
 "$here/run-tests.sh" "$qt" "$build" || status=1
+wineserver -k 2>/dev/null || true
 "$here/check-installer.sh" "$build" || status=1
 "$here/check-startup.sh" "$build" "$source_dir/docs/windows.png" || status=1
 exit $status
