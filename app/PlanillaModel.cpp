@@ -128,7 +128,7 @@ QVariant PlanillaModel::AnswerData(AnswerAt at, int role) const {
     }
 }
 
-QVariant PlanillaModel::TotalsData(int situation, int role) const {
+std::pair<int, int> PlanillaModel::ProgressOf(int situation) const {
     int done = 0;
     int to_grade = 0;
     for (int student = 0; student < Students(); ++student) {
@@ -137,6 +137,11 @@ QVariant PlanillaModel::TotalsData(int situation, int role) const {
         done += IsDone(state) ? 1 : 0;
         to_grade += state != AnswerState::kExcluded ? 1 : 0;
     }
+    return {done, to_grade};
+}
+
+QVariant PlanillaModel::TotalsData(int situation, int role) const {
+    const auto [done, to_grade] = ProgressOf(situation);
     switch (role) {
         case Qt::DisplayRole:
             return QStringLiteral("%1 de %2").arg(done).arg(to_grade);
@@ -177,13 +182,10 @@ Qt::ItemFlags PlanillaModel::flags(const QModelIndex& index) const {
 std::pair<int, int> PlanillaModel::Progress() const {
     int done = 0;
     int to_grade = 0;
-    for (int student = 0; student < Students(); ++student) {
-        for (int situation = 0; situation < columnCount(); ++situation) {
-            const AnswerState state =
-                StateOf(CodesOf(session_.Sheet(), session_.Index(), student, situation));
-            done += IsDone(state) ? 1 : 0;
-            to_grade += state != AnswerState::kExcluded ? 1 : 0;
-        }
+    for (int situation = 0; situation < columnCount(); ++situation) {
+        const auto [situation_done, situation_to_grade] = ProgressOf(situation);
+        done += situation_done;
+        to_grade += situation_to_grade;
     }
     return {done, to_grade};
 }

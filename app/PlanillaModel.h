@@ -25,8 +25,10 @@ class PlanillaModel : public QAbstractTableModel {
 
     // The answer a cell shows; nothing for the totals row.
     std::optional<AnswerAt> AnswerOf(const QModelIndex& index) const;
-    // Answers done (graded in all three criteria, or "=" in all three) of the answers to grade.
+    // Answers done (graded in all three criteria, or "=" in all three) of the answers to grade,
+    // in the whole exam and in one situation.
     std::pair<int, int> Progress() const;
+    std::pair<int, int> ProgressOf(int situation) const;
 
     // The name, colour and description of each state, for the cells and the legend.
     static QString NameOf(AnswerState state);

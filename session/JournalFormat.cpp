@@ -16,16 +16,27 @@ constexpr std::string_view kGradeCodes = "0123-=";
 // Far more grades than a grader can store, and few enough that counting on cannot overflow.
 constexpr std::uint64_t kMostUnsaved = 1u << 30;
 
-// Appends little-endian integers and length-prefixed texts to a record's body.
+// Every integer of the journal is little-endian, `bytes` long.
+void AppendLittleEndian(Text& text, std::uint64_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) {
+        text.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+    }
+}
+
+std::uint64_t LittleEndian(std::string_view bytes) {
+    std::uint64_t value = 0;
+    for (auto i = bytes.size(); i-- > 0;) {
+        value = (value << 8) | static_cast<unsigned char>(bytes[i]);
+    }
+    return value;
+}
+
+// Appends integers and length-prefixed texts to a record's body.
 class BodyWriter {
   public:
     explicit BodyWriter(char type) { body_.push_back(type); }
 
-    void Unsigned(std::uint64_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i) {
-            body_.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-        }
-    }
+    void Unsigned(std::uint64_t value, int bytes) { AppendLittleEndian(body_, value, bytes); }
     void Signed(std::int64_t value, int bytes) {
         Unsigned(static_cast<std::uint64_t>(value), bytes);
     }
@@ -38,18 +49,13 @@ class BodyWriter {
     Text Record() const {
         Text record;
         record.reserve(body_.size() + 2 * kFrame);
-        AppendUnsigned(record, body_.size());
+        AppendLittleEndian(record, body_.size(), kFrame);
         record += body_;
-        AppendUnsigned(record, Crc32(body_));
+        AppendLittleEndian(record, Crc32(body_), kFrame);
         return record;
     }
 
   private:
-    static void AppendUnsigned(Text& text, std::uint32_t value) {
-        for (int i = 0; i < 4; ++i) {
-            text.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-        }
-    }
     Text body_;
 };
 
@@ -60,12 +66,7 @@ class BodyReader {
     BodyReader(std::string_view body, std::size_t position) : body_(body), position_(position) {}
 
     std::uint64_t Unsigned(int bytes) {
-        const std::string_view raw = Take(static_cast<std::size_t>(bytes));
-        std::uint64_t value = 0;
-        for (int i = bytes - 1; i >= 0; --i) {
-            value = (value << 8) | static_cast<unsigned char>(raw[static_cast<std::size_t>(i)]);
-        }
-        return value;
+        return LittleEndian(Take(static_cast<std::size_t>(bytes)));
     }
     std::int64_t Signed(int bytes) {
         const std::uint64_t value = Unsigned(bytes);
@@ -189,11 +190,7 @@ JournalGrade ReadGrade(BodyReader& in, const SessionState& state) {
 }
 
 std::uint32_t Little32(std::string_view bytes) {
-    std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i) {
-        value = (value << 8) | static_cast<unsigned char>(bytes[static_cast<std::size_t>(i)]);
-    }
-    return value;
+    return static_cast<std::uint32_t>(LittleEndian(bytes));
 }
 
 // The body of the whole record at `offset` whose checksum holds, or nothing when the bytes end
