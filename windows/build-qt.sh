@@ -1,7 +1,8 @@
 #!/bin/sh
 # Builds Qt for x86_64-w64-mingw32 from Debian's qt6-base source package, once: the result is
 # kept in the cache folder under a name made of the Qt version and a hash of everything that
-# shaped it (the Debian revision, the configure options, the toolchain file). Prints the folder.
+# shaped it (the Debian revision, the configure options, the toolchain file). Prints the folder,
+# and only the folder, on the standard output; everything else goes to the standard error.
 # The source comes through a private apt configuration, so the system's apt sources stay as
 # they are.
 set -eu
@@ -33,7 +34,9 @@ work="$ZEM_CACHE/work/qt-$key"
 rm -rf "$work" "$prefix"
 mkdir -p "$work" "$prefix"
 log="$ZEM_CACHE/qt-$key.log"
-exec 3>&1 >"$log" 2>&1
+# Messages go to the standard error (3); the standard output (4) carries only the folder, which
+# the callers capture.
+exec 3>&2 4>&1 >"$log" 2>&1
 echo "Building Qt $debian_version for mingw-w64 into $prefix (once, 15 to 25 minutes on 2 cores);" \
     "its log: $log" >&3
 trap 'echo "The Qt build failed; the end of $log:" >&3; tail -n 40 "$log" >&3' EXIT
@@ -83,4 +86,4 @@ cmake --install "$work/build"
 rm -rf "$work"
 touch "$prefix/.complete"
 trap - EXIT
-echo "$prefix" >&3
+echo "$prefix" >&4

@@ -10,6 +10,9 @@ build=${1:-build-win}
 "$source_dir/scripts/install-deps.sh" windows
 qt=$("$here/build-qt.sh")
 gtest=$("$here/build-gtest.sh")
+for folder in "$qt" "$gtest"; do
+    [ -d "$folder" ] || { echo "build.sh: not a folder: $folder" >&2; exit 1; }
+done
 
 # The host program that renders the SVG pictures, with the host's Qt.
 cmake -S "$here/pictures" -B "$build/host-pictures" -G Ninja -DCMAKE_BUILD_TYPE=Release
