@@ -52,7 +52,7 @@ std::string ReadFailureText(const FileError& error) {
     return "posición " + std::to_string(error.position) + ": " + error.what;
 }
 
-std::string PairingProblemText(const PairingProblem& problem, const std::vector<QString>& paths) {
+std::string PairingProblemText(const PairingProblem& problem, const GradesFileList& files) {
     const GradesFileHeader& header = problem.header;
     switch (problem.issue) {
         case PairingIssue::kUnknownCorrector:
@@ -63,7 +63,8 @@ std::string PairingProblemText(const PairingProblem& problem, const std::vector<
                    (header.corrector == "1" ? "2" : "1") + "; no se compara";
         case PairingIssue::kSameCorrector:
             return ExamPrefix(header.zem) + "también es del corrector " + header.corrector +
-                   " el archivo " + Shown(paths[problem.other_file]) + "; no se sabe cuál comparar";
+                   " el archivo " + Shown(files.Path(problem.other_file)) +
+                   "; no se sabe cuál comparar";
     }
     return {};
 }

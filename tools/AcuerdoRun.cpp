@@ -1,7 +1,6 @@
 #include "tools/AcuerdoRun.h"
 
 #include <QFileInfo>
-#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <vector>
@@ -45,12 +44,16 @@ std::optional<std::string> UnusableFolder(const QString& folder) {
     return std::nullopt;
 }
 
-bool IsOneOf(const QString& output, const std::vector<QString>& paths) {
+bool IsOneOf(const QString& output, const GradesFileList& files) {
     if (output.isEmpty() || !QFileInfo::exists(output)) {
         return false;
     }
-    return std::any_of(paths.begin(), paths.end(),
-                       [&](const QString& path) { return IsSameFile(output, path); });
+    for (std::size_t file = 0; file < files.size(); ++file) {
+        if (IsSameFile(output, files.Path(file))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // The grades file's sheet, read as the window reads it, or nothing when it cannot be read (and
@@ -73,11 +76,11 @@ std::optional<LoadedSheet> ReadGradesFile(const QString& path, ProblemReport& re
 
 // The first pass reads every file whole, so that one that cannot be read is known before the
 // pairs are made, and keeps only what pairing needs: no sheet stays in memory.
-std::vector<GradesFileHeader> ReadHeaders(const std::vector<QString>& paths,
-                                          ProblemReport& report) {
+std::vector<GradesFileHeader> ReadHeaders(const GradesFileList& files, ProblemReport& report) {
     std::vector<GradesFileHeader> headers;
-    for (std::size_t file = 0; file < paths.size(); ++file) {
-        if (std::optional<LoadedSheet> loaded = ReadGradesFile(paths[file], report)) {
+    headers.reserve(files.size());
+    for (std::size_t file = 0; file < files.size(); ++file) {
+        if (std::optional<LoadedSheet> loaded = ReadGradesFile(files.Path(file), report)) {
             headers.push_back({file, loaded->sheet.strIdZEM, loaded->sheet.strCorrNo});
         }
     }
@@ -85,10 +88,10 @@ std::vector<GradesFileHeader> ReadHeaders(const std::vector<QString>& paths,
 }
 
 // The second pass reads the two files of a pair again, and writes their lines.
-void ComparePair(const CorrectorPair& pair, const std::vector<QString>& paths, CsvOutput& output,
+void ComparePair(const CorrectorPair& pair, const GradesFileList& files, CsvOutput& output,
                  ProblemReport& report) {
-    const QString& first_path = paths[pair.first];
-    const QString& second_path = paths[pair.second];
+    const QString first_path = files.Path(pair.first);
+    const QString second_path = files.Path(pair.second);
     const std::optional<LoadedSheet> first = ReadGradesFile(first_path, report);
     const std::optional<LoadedSheet> second = ReadGradesFile(second_path, report);
     if (!first || !second) {
@@ -107,8 +110,8 @@ int Compare(const AcuerdoOptions& options) {
     if (std::optional<std::string> why = UnusableFolder(options.folder)) {
         return UsageFailure(*why);
     }
-    const std::vector<QString> paths = FindGradesFiles(options.folder);
-    if (IsOneOf(options.output, paths)) {
+    const GradesFileList files = GradesFileList::Find(options.folder);
+    if (IsOneOf(options.output, files)) {
         return UsageFailure(options.output.toStdString() +
                             " es uno de los archivos que se leen; la salida va a otro");
     }
@@ -117,13 +120,13 @@ int Compare(const AcuerdoOptions& options) {
         return UsageFailure(options.output.toStdString() + ": " + *why);
     }
     ProblemReport report(stderr);
-    const Pairing pairing = PairCorrectors(ReadHeaders(paths, report));
+    const Pairing pairing = PairCorrectors(ReadHeaders(files, report));
     for (const PairingProblem& problem : pairing.problems) {
-        report.Problem(paths[problem.header.file], PairingProblemText(problem, paths));
+        report.Problem(files.Path(problem.header.file), PairingProblemText(problem, files));
     }
     output.Write(AgreementCsvHeader());
     for (const CorrectorPair& pair : pairing.pairs) {
-        ComparePair(pair, paths, output, report);
+        ComparePair(pair, files, output, report);
     }
     if (std::optional<std::string> why = output.Finish()) {
         std::fprintf(stderr, "vorgicaciones-acuerdo: %s\n", why->c_str());

@@ -1,7 +1,8 @@
 #include "tools/GradesFileSearch.h"
 
+#include <QDir>
 #include <QDirIterator>
-#include <algorithm>
+#include <string_view>
 
 namespace zem {
 
@@ -10,18 +11,27 @@ bool IsGradesFileName(const QString& name) {
            name.endsWith(QLatin1String(".z--"), Qt::CaseInsensitive);
 }
 
-std::vector<QString> FindGradesFiles(const QString& folder) {
-    std::vector<QString> paths;
-    QDirIterator found(folder, QDir::Files | QDir::Hidden | QDir::System,
-                       QDirIterator::Subdirectories);
-    while (found.hasNext()) {
-        const QString path = found.next();
-        if (IsGradesFileName(found.fileName())) {
-            paths.push_back(path);
+GradesFileList GradesFileList::Find(const QString& folder) {
+    const QDir root(folder);
+    PackedTexts found;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (IsGradesFileName(it.fileName())) {
+            found.Add(root.relativeFilePath(path).toStdString());
         }
     }
-    std::sort(paths.begin(), paths.end());
-    return paths;
+    GradesFileList list;
+    list.folder_ = folder;
+    list.relative_paths_ = found.Sorted();
+    return list;
+}
+
+QString GradesFileList::Path(std::size_t file) const {
+    const std::string_view relative = relative_paths_[file];
+    return QDir(folder_).filePath(
+        QString::fromUtf8(relative.data(), static_cast<qsizetype>(relative.size())));
 }
 
 }  // namespace zem
