@@ -55,6 +55,7 @@ bench:
 	./$(BENCH_BUILD)/bench/keyboard_grading
 	python3 bench/startup.py --program $(BENCH_BUILD)/app/vorgicaciones \
 		--bare $(BENCH_BUILD)/bench/bare_question
+	python3 bench/acuerdo.py --build $(BENCH_BUILD)
 
 install: build
 	cmake --install $(BUILD)
