@@ -5,7 +5,6 @@
 #include <QSaveFile>
 #include <cerrno>
 
-#include "files/DurableFile.h"
 #include "files/SystemErrors.h"
 
 #ifndef _WIN32
@@ -23,22 +22,9 @@ namespace {
 // last field, so the tail of anything longer is never needed and is not loaded into memory.
 constexpr qint64 kLongestUsefulFile = 64 * 1024 * 1024;
 
-FileError IoError(const char* what, const QFileDevice& file) {
-    return FileError{0, std::string(what) + " (" + file.errorString().toStdString() + ")"};
-}
-
-// What went wrong, in Spanish: the system's error number where there is one, else Qt's account.
-FileError SystemError(const char* what, int error, const QFileDevice& file) {
-#ifdef _WIN32
-    // Windows words its errors in the language of the system itself.
-    static_cast<void>(error);
-    return IoError(what, file);
-#else
-    if (error == 0) {
-        return IoError(what, file);
-    }
-    return FileError{0, std::string(what) + " (" + SystemErrorText(error) + ")"};
-#endif
+// What went wrong, in Spanish: the reason the last failed system call left.
+FileError SystemError(const char* what) {
+    return FileError{0, std::string(what) + " (" + LastSystemErrorText() + ")"};
 }
 
 // What keeps a file from being written at `path`, found before trying, so that the grader reads
@@ -84,7 +70,7 @@ std::optional<FileError> OpenRegular(QFile& file, const QString& path) {
     }
     file.setFileName(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        return IoError("no se pudo abrir el archivo", file);
+        return SystemError("no se pudo abrir el archivo");
     }
 #else
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -101,8 +87,9 @@ std::optional<FileError> OpenRegular(QFile& file, const QString& path) {
         return NotRegular(QFileInfo(path));
     }
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        const FileError error = SystemError("no se pudo abrir el archivo");
         ::close(fd);
-        return IoError("no se pudo abrir el archivo", file);
+        return error;
     }
 #endif
     return std::nullopt;
@@ -117,7 +104,7 @@ Parsed<Text> ReadFileText(const QString& path) {
     }
     const QByteArray bytes = file.read(kLongestUsefulFile);
     if (file.error() != QFileDevice::NoError) {
-        return SystemError("no se pudo leer el archivo", errno, file);
+        return SystemError("no se pudo leer el archivo");
     }
     return Text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
@@ -130,7 +117,7 @@ std::optional<FileError> NotARegularFile(const QString& path) {
     return std::nullopt;
 }
 
-std::optional<FileError> WriteFileText(const QString& path, const Text& text) {
+std::optional<FileError> WriteFileText(const QString& path, const Text& text, Disk& disk) {
     if (std::optional<FileError> error = NotARegularFile(path)) {
         return error;
     }
@@ -141,18 +128,28 @@ std::optional<FileError> WriteFileText(const QString& path, const Text& text) {
     // Unbuffered, so that a write cut short (a full disk) is seen here: a buffered write is
     // flushed at commit, where Qt may take a short write for a complete one.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        return SystemError("no se pudo crear el archivo", errno, file);
+        return SystemError("no se pudo crear el archivo");
     }
-    const Text content = text + "\r\n";
-    const qint64 size = static_cast<qint64>(content.size());
-    if (file.write(content.data(), size) != size || !file.commit()) {
-        const FileError error = SystemError("no se pudo escribir el archivo", errno, file);
+    // The data reaches the disk before the new file takes the old one's name, and the new name
+    // reaches it before anything (the end of the recovery journal) relies on the file being
+    // saved. Qt's own commit also syncs, but ignores a failure to.
+    DiskFailure failure = disk.Write(file, text + "\r\n");
+    if (!failure) {
+        failure = disk.Flush(file);
+    }
+    if (failure) {
         file.cancelWriting();
-        return error;
+        return FileError{0, "no se pudo escribir el archivo (" + *failure + ")"};
     }
-    // The commit renamed the new file over the old; the rename reaches the disk with the
-    // folder, before anything (the end of the recovery journal) relies on the file being saved.
-    SyncFolder(QFileInfo(path).absolutePath());
+    if (failure = disk.Commit(file); failure) {
+        return FileError{0, "no se pudo escribir el archivo (" + *failure + ")"};
+    }
+    if (failure = disk.FlushFolder(QFileInfo(path).absolutePath()); failure) {
+        return FileError{0,
+                         "el archivo quedó escrito, pero no se pudo asegurar que llegue al "
+                         "disco (" +
+                             *failure + ")"};
+    }
     return std::nullopt;
 }
 

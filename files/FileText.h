@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include "files/Disk.h"
 #include "files/FileError.h"
 #include "sheet/GradeSheet.h"
 
@@ -17,9 +18,10 @@ Parsed<Text> ReadFileText(const QString& path);
 // Writes the text followed by CR LF as the file's whole new content. The write is atomic: the
 // bytes go to a temporary file in the same folder, which replaces the target only once it is
 // complete and on the disk, so an existing file is either left exactly as it was or wholly
-// replaced. A target that exists and is not a regular file is refused. Returns why it failed,
-// or nothing.
-std::optional<FileError> WriteFileText(const QString& path, const Text& text);
+// replaced; the call returns once the new name is on the disk too. A target that exists and is
+// not a regular file is refused. Returns why it failed, or nothing.
+std::optional<FileError> WriteFileText(const QString& path, const Text& text,
+                                       Disk& disk = SystemDisk());
 
 // Why `path` cannot take a saved file: it exists and is a folder, a named pipe, a device or a
 // socket. Nothing when it is a regular file or does not exist.

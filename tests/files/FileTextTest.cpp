@@ -10,7 +10,9 @@
 #include <QTemporaryDir>
 #include <csignal>
 
+#include "files/DurableFile.h"
 #include "files/FileText.h"
+#include "support/RecordingDisk.h"
 
 namespace zem {
 namespace {
@@ -109,6 +111,62 @@ TEST_F(FileTextTest, AWriteThatFailsMidwayLeavesTheOldFileAsItWas) {
         EXPECT_EQ(Files(), QStringList{"a.zem"});  // no temporary file left behind
     }
 #endif
+}
+
+using Steps = std::vector<std::string>;
+
+// A save is on the disk before it counts as saved: its data, then its new name, then the
+// folder's entry; and a failure at any step is a failed save. A failure before the rename leaves
+// the old file as it was.
+TEST_F(FileTextTest, ASaveFlushesItsDataThenItsNameAndEveryStepCanFail) {
+    const Steps order = {"write", "flush", "commit", "folder flush"};
+    test::RecordingDisk disk;
+    ASSERT_EQ(WriteFileText(Path("a.zem"), "nuevo", disk), std::nullopt);
+    EXPECT_EQ(disk.done, order);
+    for (std::size_t failing = 0; failing < order.size(); ++failing) {
+        ASSERT_EQ(WriteFileText(Path("a.zem"), "viejo"), std::nullopt);
+        test::RecordingDisk failing_disk;
+        failing_disk.fail_next[order[failing]] = "el disco está lleno";
+        const std::optional<FileError> error = WriteFileText(Path("a.zem"), "nuevo", failing_disk);
+        ASSERT_TRUE(error.has_value()) << order[failing];
+        EXPECT_NE(error->what.find("(el disco está lleno)"), std::string::npos) << error->what;
+        EXPECT_EQ(failing_disk.done, Steps(order.begin(), order.begin() + failing + 1));
+        if (order[failing] != "folder flush") {
+            EXPECT_EQ(Contents(Path("a.zem")), "viejo\r\n") << order[failing];
+        }
+        EXPECT_EQ(Files(), QStringList{"a.zem"}) << order[failing];
+    }
+}
+
+// A durable file takes its name only once its first bytes are on the disk: until then it is a
+// new file beside it, and no failure leaves a file under the name.
+TEST_F(FileTextTest, ADurableFileTakesItsNameOnlyWhenItsFirstBytesAreOnTheDisk) {
+    const Steps order = {"write", "flush", "rename", "folder flush"};
+    test::RecordingDisk disk;
+    DurableFile file(disk);
+    ASSERT_EQ(file.Create(Path("j.diario"), "primero"), std::nullopt);
+    EXPECT_EQ(disk.done, order);
+    disk.done.clear();
+    ASSERT_EQ(file.Append("segundo"), std::nullopt);
+    EXPECT_EQ(disk.done, (Steps{"write", "flush"}));
+    file.Close();
+    EXPECT_EQ(Contents(Path("j.diario")), "primerosegundo");
+
+    for (std::size_t failing = 0; failing + 1 < order.size(); ++failing) {
+        test::RecordingDisk failing_disk;
+        failing_disk.fail_next[order[failing]] = "el disco está lleno";
+        DurableFile failed(failing_disk);
+        EXPECT_EQ(failed.Create(Path("k.diario"), "primero"), "el disco está lleno");
+        EXPECT_FALSE(failed.IsOpen()) << order[failing];
+        EXPECT_EQ(Files(), QStringList{"j.diario"}) << order[failing];
+    }
+    // The name is taken: only a power cut could still undo it, so the file is used, and the
+    // failure told.
+    test::RecordingDisk unflushed;
+    unflushed.fail_next["folder flush"] = "error del sistema 5";
+    DurableFile kept(unflushed);
+    EXPECT_EQ(kept.Create(Path("k.diario"), "primero"), "error del sistema 5");
+    EXPECT_TRUE(kept.IsOpen());
 }
 
 }  // namespace
