@@ -32,7 +32,7 @@ zem::test::ConfigSpec FullConfiguration() {
 
 // A journal of the state with grades stored in its first cells, one per criterion.
 std::string JournalOf(const zem::SessionState& state, int grades) {
-    std::string bytes = zem::EncodeJournalStart({state, 0, 1'700'000'000'000});
+    std::string bytes = zem::EncodeJournalStart({state, 0, 1'700'000'000'000, {}});
     const int students = static_cast<int>(state.index.students.size());
     const int situations = static_cast<int>(state.index.situations.size());
     for (int i = 0; i < grades; ++i) {

@@ -61,7 +61,7 @@ AnswerState StateOf(const AnswerCodes& codes) {
     if (no_response == static_cast<long>(codes.size())) {
         return AnswerState::kNoResponse;
     }
-    return no_response > 0 ? AnswerState::kInconsistent : AnswerState::kComplete;
+    return no_response > 0 ? AnswerState::kPartlyNoResponse : AnswerState::kComplete;
 }
 
 std::optional<AnswerAt> NextAnswer(const SheetIndex& index, AnswerAt at, GradingOrder order) {

@@ -13,8 +13,10 @@ enum class AnswerState {
     kNoResponse,    // "=" in all three
     kPartlyGraded,  // some criteria graded, some still "-"
     kNotStarted,    // all three still "-"
-    kInconsistent,  // none left to grade, but "=" in one or two criteria only
-    kExcluded,      // the situation is excluded ("x"): nothing to grade
+    // None left to grade, "=" in one or two criteria only. The check asks that a student with
+    // "=" have one in each criterion, anywhere: this answer alone does not stop a save.
+    kPartlyNoResponse,
+    kExcluded,  // the situation is excluded ("x"): nothing to grade
 };
 
 // The three codes of an answer, R, P and J.
@@ -27,14 +29,13 @@ AnswerCodes CodesOf(const GradeSheet& sheet, const SheetIndex& index, int studen
 // A code other than a grade, "=" or "x" counts as not graded yet, as the check counts it.
 AnswerState StateOf(const AnswerCodes& codes);
 
-// Whether the answer is graded as the grader means it to stay: a grade or "=" in all three
-// criteria alike.
-inline bool IsDone(AnswerState state) {
-    return state == AnswerState::kComplete || state == AnswerState::kNoResponse;
-}
-// Whether the answer still asks something of the grader.
+// Whether the answer still holds a "-" (or a code no option stands for) in some criterion.
 inline bool NeedsGrading(AnswerState state) {
-    return !IsDone(state) && state != AnswerState::kExcluded;
+    return state == AnswerState::kPartlyGraded || state == AnswerState::kNotStarted;
+}
+// Whether nothing is left to grade in it: a grade or "=" in each criterion.
+inline bool IsDone(AnswerState state) {
+    return !NeedsGrading(state) && state != AnswerState::kExcluded;
 }
 
 // The order in which a grader goes through the answers.

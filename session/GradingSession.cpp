@@ -1,9 +1,11 @@
 #include "session/GradingSession.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
 #include "files/ConfigFile.h"
+#include "files/FileNames.h"
 #include "files/GradesFile.h"
 
 namespace zem {
@@ -12,6 +14,11 @@ namespace {
 
 std::string FolderOf(const QString& path) {
     return QFileInfo(path).absolutePath().toStdString();
+}
+
+std::int64_t WrittenAt(const QString& path) {
+    const QDateTime written = QFileInfo(path).lastModified();
+    return written.isValid() ? written.toMSecsSinceEpoch() : 0;
 }
 
 }  // namespace
@@ -33,6 +40,7 @@ std::optional<FileError> GradingSession::Load(SheetSource source, std::string_vi
     state_.version = std::move(loaded.value().version);
     state_.source = source;
     state_.grades_file = path.toStdString();
+    state_.grades_file_written_ms = WrittenAt(path);
     state_.report_folder = FolderOf(path);
     state_.student = -1;
     state_.situation = -1;
@@ -80,8 +88,19 @@ bool GradingSession::SetGrade(int student, int situation, Column column, char co
     return true;
 }
 
+bool GradingSession::IsOwnFile(const QString& target) const {
+    const QString own = GradesFile();
+    if (IsSameFile(target, own)) {
+        return WrittenAt(target) == state_.grades_file_written_ms;
+    }
+    const QString sibling = SiblingGradesFile(own);
+    return !sibling.isEmpty() && IsSameFile(target, sibling) &&
+           WrittenAt(target) <= state_.grades_file_written_ms;
+}
+
 void GradingSession::MarkSaved(const QString& path) {
     state_.grades_file = path.toStdString();
+    state_.grades_file_written_ms = WrittenAt(path);
     state_.report_folder = FolderOf(path);
     SetUnsaved(0);
 }

@@ -30,6 +30,11 @@ class GradingSession : public QObject {
     int UnsavedGrades() const { return unsaved_grades_; }
     QString GradesFile() const { return QString::fromStdString(state_.grades_file); }
     QString ReportFolder() const { return QString::fromStdString(state_.report_folder); }
+    // Whether saving over the existing file at `target` replaces only this session's own work:
+    // it is the file the grades last came from or went to, or that file's .zem / .z-- sibling
+    // (the same exam saved earlier), and neither was written since. A file written since holds
+    // newer work, of another copy of the program or of a run this one was restored from.
+    bool IsOwnFile(const QString& target) const;
 
     // Reads the bytes of the file at `path` as a configuration or a grades file. A file that
     // cannot be read changes nothing and gives the error; otherwise its sheet replaces the

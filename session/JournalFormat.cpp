@@ -8,10 +8,17 @@ namespace zem {
 
 namespace {
 
-constexpr std::string_view kSignature("VORGJRN\x01", 8);
+// The first journals checked only their bodies; they are still read, never written.
+constexpr std::string_view kSignature("VORGJRN\x02", 8);
+constexpr std::string_view kFirstSignature("VORGJRN\x01", 8);
 constexpr char kStartRecord = 'S';
 constexpr char kGradeRecord = 'G';
+constexpr char kEndRecord = 'E';
 constexpr std::size_t kFrame = 4;  // the length before a body, and the checksum after it
+constexpr std::size_t kGradeBody = kGradeRecordSize - 2 * kFrame;
+constexpr std::size_t kEndBody = 9;
+// Far larger than the largest sheet's start record (under 100 kB): a length beyond it is damage.
+constexpr std::uint32_t kLongestStart = 16u << 20;
 constexpr std::string_view kGradeCodes = "0123-=";
 // Far more grades than a grader can store, and few enough that counting on cannot overflow.
 constexpr std::uint64_t kMostUnsaved = 1u << 30;
@@ -31,6 +38,26 @@ std::uint64_t LittleEndian(std::string_view bytes) {
     return value;
 }
 
+// What the signature says of the records after it.
+struct Version {
+    bool checks_length;  // the checksum covers the length as well as the body
+    bool has_stamps;  // the start records when the grades file was written, and what it continues
+};
+
+std::optional<Version> VersionOf(std::string_view signature) {
+    if (signature == kSignature) {
+        return Version{true, true};
+    }
+    if (signature == kFirstSignature) {
+        return Version{false, false};
+    }
+    return std::nullopt;
+}
+
+std::uint32_t Checksum(std::string_view length_and_body, Version version) {
+    return Crc32(version.checks_length ? length_and_body : length_and_body.substr(kFrame));
+}
+
 // Appends integers and length-prefixed texts to a record's body.
 class BodyWriter {
   public:
@@ -46,12 +73,12 @@ class BodyWriter {
     }
 
     // The whole record: length, body, checksum.
-    Text Record() const {
+    Text Record(Version version) const {
         Text record;
         record.reserve(body_.size() + 2 * kFrame);
         AppendLittleEndian(record, body_.size(), kFrame);
         record += body_;
-        AppendLittleEndian(record, Crc32(body_), kFrame);
+        AppendLittleEndian(record, Checksum(record, version), kFrame);
         return record;
     }
 
@@ -148,7 +175,7 @@ void ReadSheet(BodyReader& in, GradeSheet& sheet) {
     }
 }
 
-JournalStart ReadStart(BodyReader& in) {
+JournalStart ReadStart(BodyReader& in, Version version) {
     JournalStart start;
     start.time_ms = in.Signed(8);
     start.earlier_unsaved = static_cast<int>(std::min<std::uint64_t>(in.Unsigned(4), kMostUnsaved));
@@ -156,12 +183,21 @@ JournalStart ReadStart(BodyReader& in) {
     state.source = static_cast<SheetSource>(in.Unsigned(1));
     state.version = in.Bytes();
     state.grades_file = in.Bytes();
+    if (version.has_stamps) {
+        state.grades_file_written_ms = in.Signed(8);
+    }
     state.report_folder = in.Bytes();
     ReadSheet(in, state.sheet);
     state.index.students = ReadEntries(in);
     state.index.situations = ReadEntries(in);
     state.student = static_cast<int>(in.Signed(4));
     state.situation = static_cast<int>(in.Signed(4));
+    if (version.has_stamps) {
+        const std::uint64_t count = in.Unsigned(4);
+        for (std::uint64_t i = 0; i < count; ++i) {
+            start.continues.push_back(in.Bytes());
+        }
+    }
     in.ExpectEnd();
     if (const std::string broken = BrokenSessionState(state); !broken.empty()) {
         in.Fail(broken);
@@ -189,41 +225,92 @@ JournalGrade ReadGrade(BodyReader& in, const SessionState& state) {
     return grade;
 }
 
-std::uint32_t Little32(std::string_view bytes) {
-    return static_cast<std::uint32_t>(LittleEndian(bytes));
-}
+// Reads the records of a journal one by one, telling a crash's trace in the last record from
+// damage, which it throws.
+class RecordWalker {
+  public:
+    RecordWalker(std::string_view bytes, Version version) : bytes_(bytes), version_(version) {}
 
-// The body of the whole record at `offset` whose checksum holds, or nothing when the bytes end
-// before it does or the checksum fails.
-std::optional<std::string_view> WholeBody(std::string_view bytes, std::size_t offset) {
-    if (bytes.size() - offset < kFrame) {
-        return std::nullopt;
-    }
-    const std::uint32_t length = Little32(bytes.substr(offset, kFrame));
-    if (length == 0 || bytes.size() - offset - kFrame < std::uint64_t{length} + kFrame) {
-        return std::nullopt;
-    }
-    const std::string_view body = bytes.substr(offset + kFrame, length);
-    if (Little32(bytes.substr(offset + kFrame + length, kFrame)) != Crc32(body)) {
-        return std::nullopt;
-    }
-    return body;
-}
+    std::size_t Offset() const { return offset_; }
+    Version version() const { return version_; }
 
-// Whether the bytes end inside a record that starts at `offset`: cut short, not garbled.
-bool EndsInsideRecord(std::string_view bytes, std::size_t offset) {
-    const std::size_t left = bytes.size() - offset;
-    return left < kFrame || Little32(bytes.substr(offset, kFrame)) + 2 * kFrame > left;
-}
+    // The body of the next whole record whose checksum holds, or nothing when the bytes end with
+    // a crash's trace (or nothing at all).
+    std::optional<std::string_view> Next(bool is_start) {
+        const std::size_t left = bytes_.size() - offset_;
+        if (left < kFrame) {
+            Expect(!is_start, "el diario termina antes de su estado inicial");
+            return std::nullopt;
+        }
+        const std::uint32_t length = LittleEndian32(bytes_.substr(offset_, kFrame));
+        Expect(is_start ? length > 0 && length <= kLongestStart
+                        : length == kGradeBody || length == kEndBody,
+               "la longitud de un registro está dañada");
+        if (left < std::uint64_t{length} + 2 * kFrame) {
+            Expect(!is_start, "el estado inicial está cortado");
+            return std::nullopt;  // cut short by a crash during its write
+        }
+        const std::string_view record = bytes_.substr(offset_, kFrame + length);
+        if (LittleEndian32(bytes_.substr(offset_ + kFrame + length, kFrame)) !=
+            Checksum(record, version_)) {
+            Expect(!is_start, "el estado inicial está dañado");
+            // Garbled by a crash only if it was the last record written.
+            Expect(left - length - 2 * kFrame < kGradeRecordSize, "un registro está dañado");
+            return std::nullopt;
+        }
+        offset_ += length + 2 * kFrame;
+        return record.substr(kFrame);
+    }
 
-void ReadGrades(std::string_view bytes, JournalContents& contents) {
-    while (const std::optional<std::string_view> body = WholeBody(bytes, contents.whole_length)) {
-        BodyReader in(*body, contents.whole_length + 1);
-        if (body->front() != kGradeRecord) {
+    bool AtEnd() const { return offset_ == bytes_.size(); }
+
+    // Damage at the record that starts at the walker's offset (or at the last byte, for bytes
+    // that end right there).
+    void Expect(bool holds, const char* what) const {
+        if (!holds) {
+            throw FileError{std::min(offset_ + 1, bytes_.size()), what};
+        }
+    }
+
+  private:
+    static std::uint32_t LittleEndian32(std::string_view bytes) {
+        return static_cast<std::uint32_t>(LittleEndian(bytes));
+    }
+
+    std::string_view bytes_;
+    Version version_;
+    std::size_t offset_ = kSignature.size();
+};
+
+// The start record, then grades up to the end of the bytes, the end record or damage.
+void ReadRecords(RecordWalker& walker, JournalContents& contents) {
+    const std::size_t start_at = walker.Offset() + 1;
+    const std::string_view start = *walker.Next(true);
+    BodyReader start_in(start, start_at);
+    if (start.front() != kStartRecord) {
+        start_in.Fail("el diario no empieza por el estado inicial");
+    }
+    contents.start = ReadStart(start_in, walker.version());
+    contents.whole_length = walker.Offset();
+    for (;;) {
+        const std::size_t at = walker.Offset() + 1;
+        const std::optional<std::string_view> body = walker.Next(false);
+        if (!body) {
+            return;
+        }
+        BodyReader in(*body, at);
+        if (body->front() == kGradeRecord) {
+            contents.grades.push_back(ReadGrade(in, contents.start->state));
+        } else if (body->front() == kEndRecord) {
+            contents.ended = true;
+        } else {
             in.Fail("un registro no es una nota");
         }
-        contents.grades.push_back(ReadGrade(in, contents.start->state));
-        contents.whole_length += body->size() + 2 * kFrame;
+        contents.whole_length = walker.Offset();
+        if (contents.ended) {
+            walker.Expect(walker.AtEnd(), "hay datos después del final del diario");
+            return;
+        }
     }
 }
 
@@ -237,13 +324,18 @@ Text EncodeJournalStart(const JournalStart& start) {
     out.Unsigned(static_cast<std::uint8_t>(state.source), 1);
     out.Bytes(state.version);
     out.Bytes(state.grades_file);
+    out.Signed(state.grades_file_written_ms, 8);
     out.Bytes(state.report_folder);
     WriteSheet(out, state.sheet);
     WriteEntries(out, state.index.students);
     WriteEntries(out, state.index.situations);
     out.Signed(state.student, 4);
     out.Signed(state.situation, 4);
-    return Text(kSignature) + out.Record();
+    out.Unsigned(start.continues.size(), 4);
+    for (const std::string& name : start.continues) {
+        out.Bytes(name);
+    }
+    return Text(kSignature) + out.Record(*VersionOf(kSignature));
 }
 
 Text EncodeJournalGrade(const JournalGrade& grade) {
@@ -253,7 +345,14 @@ Text EncodeJournalGrade(const JournalGrade& grade) {
     out.Unsigned(static_cast<std::uint64_t>(grade.situation), 2);
     out.Unsigned(static_cast<std::uint64_t>(grade.column), 1);
     out.Unsigned(static_cast<unsigned char>(grade.code), 1);
-    return out.Record();
+    return out.Record(*VersionOf(kSignature));
+}
+
+Text EncodeJournalEnd(std::int64_t time_ms, std::string_view like) {
+    const std::optional<Version> version = VersionOf(like.substr(0, kSignature.size()));
+    BodyWriter out(kEndRecord);
+    out.Signed(time_ms, 8);
+    return out.Record(version.value_or(*VersionOf(kSignature)));
 }
 
 int JournalContents::Unsaved() const {
@@ -267,33 +366,21 @@ std::int64_t JournalContents::LastTime() const {
     return start ? start->time_ms : 0;
 }
 
-Parsed<JournalContents> DecodeJournal(std::string_view bytes) {
+JournalContents DecodeJournal(std::string_view bytes) {
     JournalContents contents;
-    if (bytes.substr(0, kSignature.size()) != kSignature.substr(0, bytes.size())) {
-        return FileError{1, "no es un diario de recuperación de este programa"};
-    }
-    if (bytes.size() <= kSignature.size()) {
+    const std::optional<Version> version = VersionOf(bytes.substr(0, kSignature.size()));
+    if (!version) {
+        contents.damage =
+            FileError{bytes.empty() ? 0u : 1u, "no es un diario de recuperación de este programa"};
         return contents;
     }
+    RecordWalker walker(bytes, *version);
     try {
-        const std::optional<std::string_view> body = WholeBody(bytes, kSignature.size());
-        if (!body) {
-            if (EndsInsideRecord(bytes, kSignature.size())) {
-                return contents;
-            }
-            throw FileError{kSignature.size() + 1, "el estado inicial está dañado"};
-        }
-        BodyReader in(*body, kSignature.size() + 1);
-        if (body->front() != kStartRecord) {
-            in.Fail("el diario no empieza por el estado inicial");
-        }
-        contents.start = ReadStart(in);
-        contents.whole_length = kSignature.size() + body->size() + 2 * kFrame;
-        ReadGrades(bytes, contents);
-        return contents;
+        ReadRecords(walker, contents);
     } catch (const FileError& error) {
-        return error;
+        contents.damage = error;
     }
+    return contents;
 }
 
 SessionState ReplayJournal(const JournalContents& contents) {

@@ -3,10 +3,14 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSet>
 #include <QStandardPaths>
 #include <algorithm>
 
 #include "files/FileText.h"
+#include "files/SystemErrors.h"
 
 namespace zem {
 
@@ -15,18 +19,25 @@ namespace {
 const QString kSuffix = QStringLiteral(".diario");
 const QString kAsideSuffix = QStringLiteral(".ilegible");
 
-// Counts the journals this process begins, so that their names differ even within a second;
-// the process id keeps them apart from other runs'.
-int journals_begun = 0;
-
-std::shared_ptr<QLockFile> LockOf(const QString& journal) {
-    auto lock = std::make_shared<QLockFile>(journal + QStringLiteral(".lock"));
-    // A grading session lasts hours: a lock is stale only when its process is gone, never by age.
-    lock->setStaleLockTime(0);
-    return lock;
+QString LockPath(const QString& journal) {
+    return journal + QStringLiteral(".lock");
 }
 
-// A free name beside `path` for a journal that cannot be read.
+QString NameOf(const QString& path) {
+    return QFileInfo(path).fileName();
+}
+
+// A new journal's name: when it began, and a random part, since neither a time nor a process id
+// alone keeps two runs apart (a killed program's next start may get the same id).
+QString NewJournalName() {
+    return QStringLiteral("vorgicaciones-%1-%2-%3")
+               .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")))
+               .arg(QCoreApplication::applicationPid())
+               .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')) +
+           kSuffix;
+}
+
+// A free name beside `path` for a damaged journal.
 QString AsideName(const QString& path) {
     QString aside = path + kAsideSuffix;
     for (int n = 2; QFileInfo::exists(aside); ++n) {
@@ -35,10 +46,20 @@ QString AsideName(const QString& path) {
     return aside;
 }
 
+std::string Signature(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.read(8).toStdString() : std::string();
+}
+
+QString Spanish(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
 }  // namespace
 
-RecoveryJournal::RecoveryJournal(GradingSession& session, QString folder, QObject* parent)
-    : QObject(parent), session_(session), folder_(std::move(folder)) {
+RecoveryJournal::RecoveryJournal(GradingSession& session, QString folder, Disk& disk,
+                                 QObject* parent)
+    : QObject(parent), session_(session), folder_(std::move(folder)), disk_(disk), file_(disk) {
     connect(&session_, &GradingSession::GradeChanged, this, &RecoveryJournal::OnGradeChanged);
     connect(&session_, &GradingSession::UnsavedChanged, this, &RecoveryJournal::OnUnsavedChanged);
 }
@@ -56,7 +77,30 @@ QString RecoveryJournal::CurrentPath() const {
     return file_.IsOpen() ? file_.Path() : QString();
 }
 
+std::optional<QString> RecoveryJournal::CheckFolder() {
+    std::optional<QString> why;
+    if (!QDir().mkpath(folder_)) {
+        why =
+            QStringLiteral("no se pudo crear la carpeta (%1)").arg(Spanish(LastSystemErrorText()));
+    } else {
+        QFile probe(QDir(folder_).filePath(
+            QStringLiteral(".prueba-%1")
+                .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))));
+        if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            why = QStringLiteral("no se puede escribir en la carpeta (%1)")
+                      .arg(Spanish(LastSystemErrorText()));
+        } else {
+            probe.close();
+            // A probe that stays is an empty hidden file, which nothing reads.
+            static_cast<void>(disk_.Remove(probe.fileName()));
+        }
+    }
+    failing_ = why.has_value();
+    return why;
+}
+
 std::vector<UnfinishedJournal> RecoveryJournal::FindUnfinished() {
+    RemoveUnfinishedFirstWrites();
     std::vector<UnfinishedJournal> found;
     const QDir folder(folder_);
     for (const QString& name : folder.entryList({QLatin1Char('*') + kSuffix}, QDir::Files)) {
@@ -68,51 +112,106 @@ std::vector<UnfinishedJournal> RecoveryJournal::FindUnfinished() {
             found.push_back(std::move(*journal));
         }
     }
+    Settle(found);
     std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
         return a.contents.LastTime() > b.contents.LastTime();
     });
     return found;
 }
 
-// The journal at `path` when no running program holds it and it has grades to bring back or
-// cannot be read.
-std::optional<UnfinishedJournal> RecoveryJournal::Inspect(const QString& path) {
-    UnfinishedJournal journal{path, LockOf(path), {}, std::nullopt, {}};
-    if (!journal.lock->tryLock(0)) {
-        return std::nullopt;
-    }
-    const Parsed<Text> bytes = ReadFileText(path);
-    Parsed<JournalContents> contents =
-        bytes.ok() ? DecodeJournal(bytes.value()) : Parsed<JournalContents>(bytes.error());
-    if (!contents.ok()) {
-        journal.error = contents.error();
-        journal.aside = AsideName(path);
-        if (!QFile::rename(path, journal.aside)) {
-            journal.aside = path;  // left where it is, and reported again next time
+// A journal's first write goes to a new file that takes the journal's name once it is on the
+// disk. One left behind by a program that is gone was cut short before the click that stored its
+// first grade returned: nothing in it was promised.
+void RecoveryJournal::RemoveUnfinishedFirstWrites() {
+    const QDir folder(folder_);
+    const QString pattern = QLatin1Char('*') + DurableFile::NewName(kSuffix);
+    for (const QString& name : folder.entryList({pattern}, QDir::Files)) {
+        const QString path = folder.filePath(name);
+        const QString journal = path.left(path.size() - DurableFile::NewName({}).size());
+        FileLock lock;
+        if (lock.TryLock(LockPath(journal)) == FileLock::Outcome::kLocked && !disk_.Remove(path)) {
+            // Left, it would only be tried again at the next start.
+            static_cast<void>(disk_.Remove(LockPath(journal)));
         }
-        SyncFolder(folder_);
-        journal.lock->unlock();
-        return journal;
     }
-    // A journal is written whole up to its first grade in one go, and the journal it carries on
-    // from is removed only after that: one cut short before its first grade holds nothing that
-    // is not elsewhere.
-    if (contents.value().grades.empty()) {
-        RemoveDurably(path);
-        journal.lock->unlock();
+}
+
+// The journal at `path` unless a running program holds it, with what could be read of it.
+std::optional<UnfinishedJournal> RecoveryJournal::Inspect(const QString& path) {
+    auto lock = std::make_shared<FileLock>();
+    // A lock that cannot be checked never hides a journal: its program may be gone.
+    if (lock->TryLock(LockPath(path)) == FileLock::Outcome::kHeldElsewhere) {
         return std::nullopt;
     }
-    journal.contents = std::move(contents.value());
+    UnfinishedJournal journal{path, std::move(lock), {}, {}};
+    const Parsed<Text> bytes = ReadFileText(path);
+    if (bytes.ok()) {
+        journal.contents = DecodeJournal(bytes.value());
+    } else {
+        journal.contents.damage = bytes.error();
+    }
     return journal;
 }
 
-void RecoveryJournal::Adopt(UnfinishedJournal journal) {
-    earlier_.push_back({journal.path, std::move(journal.lock)});
+// Journals that ended, or whose grades a newer journal carries on (a restore stopped before it
+// removed them), are removed; damaged ones, and ones with nothing to bring back, which no run of
+// the program leaves, are moved aside and kept for the grader to be told.
+void RecoveryJournal::Settle(std::vector<UnfinishedJournal>& found) {
+    QSet<QString> carried_on;
+    for (const UnfinishedJournal& journal : found) {
+        if (!journal.IsDamaged() && journal.contents.start) {
+            for (const std::string& name : journal.contents.start->continues) {
+                carried_on.insert(QString::fromStdString(name));
+            }
+        }
+    }
+    std::erase_if(found, [&](UnfinishedJournal& journal) {
+        const bool carried = carried_on.contains(NameOf(journal.path));
+        if (!journal.IsDamaged() && (journal.contents.ended || carried)) {
+            QFile file(journal.path);
+            // One that cannot be removed now is found again at the next start.
+            static_cast<void>(Finish(journal.path, file));
+            return true;
+        }
+        if (!journal.IsDamaged() && !journal.CanRestore()) {
+            journal.contents.damage = FileError{0, "no tiene ninguna vorgicación"};
+        }
+        if (journal.IsDamaged()) {
+            MoveAside(journal);
+        }
+        return carried;
+    });
 }
 
-void RecoveryJournal::Remove(UnfinishedJournal& journal) {
-    RemoveDurably(journal.path);
-    journal.lock->unlock();
+void RecoveryJournal::MoveAside(UnfinishedJournal& journal) {
+    journal.aside = AsideName(journal.path);
+    if (disk_.Rename(journal.path, journal.aside)) {
+        journal.aside = journal.path;  // left where it is, and reported again next time
+        return;
+    }
+    // Should the new name not reach the disk, the next start finds it and tells the grader again.
+    static_cast<void>(disk_.FlushFolder(folder_));
+    static_cast<void>(disk_.Remove(LockPath(journal.path)));
+    journal.lock->Unlock();
+}
+
+void RecoveryJournal::Adopt(UnfinishedJournal journal) {
+    if (!journal.IsDamaged()) {
+        earlier_.push_back({journal.path, std::move(journal.lock)});
+    }
+    const JournalStart start{
+        session_.State(), session_.UnsavedGrades(), QDateTime::currentMSecsSinceEpoch(), {}};
+    Begin(start, {});
+}
+
+DiskFailure RecoveryJournal::Remove(UnfinishedJournal& journal) {
+    if (journal.IsDamaged()) {
+        return std::nullopt;  // it stays aside
+    }
+    QFile file(journal.path);
+    const DiskFailure failure = Finish(journal.path, file);
+    journal.lock->Unlock();
+    return failure;
 }
 
 void RecoveryJournal::OnGradeChanged(int student, int situation, Column column, char before) {
@@ -124,12 +223,12 @@ void RecoveryJournal::OnGradeChanged(int student, int situation, Column column, 
                              QDateTime::currentMSecsSinceEpoch()};
     if (file_.IsOpen()) {
         Append(grade);
-    } else if (Begin(grade, before)) {
-        for (Held& earlier : earlier_) {
-            RemoveDurably(earlier.path);
-        }
-        earlier_.clear();
+        return;
     }
+    // A new journal: the state the grade was stored into, then the grade, in one write.
+    JournalStart start{session_.State(), session_.UnsavedGrades() - 1, grade.time_ms, {}};
+    start.state.sheet.tblEstudiantes[row][column][position] = before;
+    Begin(start, EncodeJournalGrade(grade));
 }
 
 void RecoveryJournal::OnUnsavedChanged(bool unsaved) {
@@ -138,60 +237,105 @@ void RecoveryJournal::OnUnsavedChanged(bool unsaved) {
     }
 }
 
-// A new journal: the state the grade was stored into, then the grade, in one write.
-bool RecoveryJournal::Begin(const JournalGrade& grade, char before) {
-    QDir().mkpath(folder_);
-    const QString path = QDir(folder_).filePath(
-        QStringLiteral("vorgicaciones-%1-%2-%3")
-            .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")))
-            .arg(QCoreApplication::applicationPid())
-            .arg(++journals_begun) +
-        kSuffix);
-    lock_ = LockOf(path);
-    if (!lock_->tryLock(0)) {
-        lock_.reset();
-        ReportFailure(QStringLiteral("no se pudo crear %1.lock").arg(path));
+// Makes this run's journal, which carries on the grades of the earlier ones: once it is on the
+// disk, they are removed.
+bool RecoveryJournal::Begin(const JournalStart& start, const Text& first_grade) {
+    if (!QDir().mkpath(folder_)) {
+        ReportFailure(QStringLiteral("no se pudo crear la carpeta %1 (%2)")
+                          .arg(QDir::toNativeSeparators(folder_), Spanish(LastSystemErrorText())));
         return false;
     }
-    JournalStart start{session_.State(), session_.UnsavedGrades() - 1, grade.time_ms};
-    const SheetIndex& index = start.state.index;
-    start.state.sheet.tblEstudiantes[index.students[grade.student].datum][grade.column]
-                                    [index.situations[grade.situation].datum] = before;
-    if (const std::optional<QString> error =
-            file_.Create(path, EncodeJournalStart(start) + EncodeJournalGrade(grade))) {
-        if (file_.IsOpen()) {
-            file_.Close();
-            QFile::remove(path);
-        }
-        lock_.reset();
-        ReportFailure(*error);
+    const QString path = QDir(folder_).filePath(NewJournalName());
+    auto lock = std::make_shared<FileLock>();
+    // Without a lock (a folder where the system locks nothing) the journal is still written: a
+    // second copy of the program might offer it, but no grade is lost.
+    lock->TryLock(LockPath(path));
+    JournalStart carrying_on = start;
+    for (const Held& earlier : earlier_) {
+        carrying_on.continues.push_back(NameOf(earlier.path).toStdString());
+    }
+    const Text bytes = EncodeJournalStart(carrying_on) + first_grade;
+    const DiskFailure failure = file_.Create(path, bytes);
+    if (!file_.IsOpen()) {
+        lock.reset();
+        static_cast<void>(disk_.Remove(LockPath(path)));  // an empty lock file harms nothing
+        ReportFailure(Spanish(*failure));
         return false;
     }
-    failing_ = false;
+    lock_ = std::move(lock);
+    written_ = bytes.size();
+    if (failure) {
+        ReportFailure(Spanish(*failure));
+    } else {
+        failing_ = false;
+    }
+    for (Held& earlier : earlier_) {
+        QFile file(earlier.path);
+        // One that stays is carried on by this journal, and the next start removes it.
+        static_cast<void>(Finish(earlier.path, file));
+    }
+    earlier_.clear();
     return true;
 }
 
 void RecoveryJournal::Append(const JournalGrade& grade) {
-    if (const std::optional<QString> error = file_.Append(EncodeJournalGrade(grade))) {
-        // Whatever was whole in it stays, until a new journal holds this grade and the rest.
+    const Text bytes = EncodeJournalGrade(grade);
+    if (const DiskFailure failure = file_.Append(bytes)) {
+        // Cut back to its whole records, the journal stays until a new one holds this grade and
+        // the rest; should the cut fail, what follows them is the trace of a failed write.
+        static_cast<void>(file_.CutBackTo(written_));
         earlier_.push_back({file_.Path(), std::move(lock_)});
         file_.Close();
-        ReportFailure(*error);
+        ReportFailure(Spanish(*failure));
         return;
     }
+    written_ += bytes.size();
     failing_ = false;
 }
 
 void RecoveryJournal::End() {
+    std::optional<std::string> failure;
     if (file_.IsOpen()) {
-        file_.Close();
-        RemoveDurably(file_.Path());
+        failure = Finish(file_.Path(), file_.File());
     }
     lock_.reset();
     for (Held& earlier : earlier_) {
-        RemoveDurably(earlier.path);
+        QFile file(earlier.path);
+        if (DiskFailure earlier_failure = Finish(earlier.path, file)) {
+            failure = earlier_failure;
+        }
     }
     earlier_.clear();
+    if (failure) {
+        ReportFailure(QStringLiteral("no se pudo terminar el diario, que se ofrecerá de nuevo al "
+                                     "empezar (%1)")
+                          .arg(Spanish(*failure)));
+    }
+}
+
+// Ends the journal at `path`: a record that says it ended, then its removal. Either one keeps it
+// from being offered again; the failure is returned only when both failed.
+DiskFailure RecoveryJournal::Finish(const QString& path, QFile& file) {
+    const std::string signature = Signature(path);
+    if (!file.isOpen()) {
+        file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered);
+    }
+    DiskFailure marked = file.isOpen() ? std::nullopt : DiskFailure(LastSystemErrorText());
+    if (!marked) {
+        marked =
+            disk_.Write(file, EncodeJournalEnd(QDateTime::currentMSecsSinceEpoch(), signature));
+    }
+    if (!marked) {
+        marked = disk_.Flush(file);
+    }
+    file.close();
+    DiskFailure removed = disk_.Remove(path);
+    if (!removed) {
+        removed = disk_.FlushFolder(QFileInfo(path).absolutePath());
+        // An empty lock file harms nothing.
+        static_cast<void>(disk_.Remove(LockPath(path)));
+    }
+    return marked && removed ? removed : std::nullopt;
 }
 
 void RecoveryJournal::ReportFailure(const QString& why) {

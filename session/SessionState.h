@@ -18,7 +18,10 @@ struct SessionState {
     SheetIndex index;
     Text version;  // the version text the caption shows
     SheetSource source = SheetSource::kNone;
-    std::string grades_file;    // UTF-8: the file the grades last came from or went to
+    std::string grades_file;  // UTF-8: the file the grades last came from or went to
+    // When that file was last written, as it was when the grades came from or went to it
+    // (milliseconds since 1970; 0 when unknown): a file written since holds somebody's newer work.
+    std::int64_t grades_file_written_ms = 0;
     std::string report_folder;  // UTF-8: where ZEM.TXT goes
     int student = -1;           // selected entry of the student list; -1 for none
     int situation = -1;         // selected entry of the situation list; -1 for none

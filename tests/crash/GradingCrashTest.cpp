@@ -189,7 +189,7 @@ std::pair<SessionState, int> Restored(const QString& journals, const SessionStat
         return {loaded, 0};
     }
     EXPECT_EQ(found.size(), 1u);
-    EXPECT_FALSE(found[0].error.has_value()) << found[0].error->what;
+    EXPECT_FALSE(found[0].IsDamaged()) << found[0].contents.damage->what;
     return {ReplayJournal(found[0].contents), found[0].contents.Unsaved()};
 }
 

@@ -7,12 +7,12 @@ namespace {
 
 TEST(AnswerState, FromTheThreeCodes) {
     const std::vector<std::pair<const char*, AnswerState>> cases = {
-        {"213", AnswerState::kComplete},     {"000", AnswerState::kComplete},
-        {"===", AnswerState::kNoResponse},   {"---", AnswerState::kNotStarted},
-        {"?--", AnswerState::kNotStarted},   {"2--", AnswerState::kPartlyGraded},
-        {"-=-", AnswerState::kPartlyGraded}, {"21-", AnswerState::kPartlyGraded},
-        {"2?3", AnswerState::kPartlyGraded}, {"=12", AnswerState::kInconsistent},
-        {"==3", AnswerState::kInconsistent}, {"xxx", AnswerState::kExcluded},
+        {"213", AnswerState::kComplete},         {"000", AnswerState::kComplete},
+        {"===", AnswerState::kNoResponse},       {"---", AnswerState::kNotStarted},
+        {"?--", AnswerState::kNotStarted},       {"2--", AnswerState::kPartlyGraded},
+        {"-=-", AnswerState::kPartlyGraded},     {"21-", AnswerState::kPartlyGraded},
+        {"2?3", AnswerState::kPartlyGraded},     {"=12", AnswerState::kPartlyNoResponse},
+        {"==3", AnswerState::kPartlyNoResponse}, {"xxx", AnswerState::kExcluded},
         {"x-2", AnswerState::kExcluded},
     };
     for (const auto& [codes, state] : cases) {

@@ -8,14 +8,19 @@ namespace zem {
 namespace {
 
 JournalStart WorkedStart() {
-    return {test::WorkedSessionState(), 0, 1'700'000'000'000};
+    JournalStart start{test::WorkedSessionState(), 0, 1'700'000'000'000, {}};
+    start.state.grades_file_written_ms = 1'699'999'000'000;
+    return start;
 }
 
-// Alumno Uno's J of situation B (the one "-" of the example), then two grades of Alumno Dos.
-std::vector<JournalGrade> ThreeGrades() {
-    return {{0, 1, kColumnJ, '2', 1'700'000'001'000},
-            {1, 0, kColumnR, '3', 1'700'000'002'000},
-            {1, 1, kColumnP, '=', 1'700'000'003'000}};
+// Eight grades of the example's four answers, one after another.
+std::vector<JournalGrade> Grades(int count) {
+    std::vector<JournalGrade> grades;
+    for (int i = 0; i < count; ++i) {
+        grades.push_back(
+            {(i / 2) % 2, i % 2, kCriteria[i % 3], "0123=-"[i % 6], 1'700'000'001'000 + 1000 * i});
+    }
+    return grades;
 }
 
 Text Journal(const JournalStart& start, const std::vector<JournalGrade>& grades) {
@@ -26,13 +31,18 @@ Text Journal(const JournalStart& start, const std::vector<JournalGrade>& grades)
     return bytes;
 }
 
-JournalContents Decoded(std::string_view bytes) {
-    const Parsed<JournalContents> contents = DecodeJournal(bytes);
-    if (!contents.ok()) {
-        ADD_FAILURE() << "position " << contents.error().position << ": " << contents.error().what;
-        return {};
-    }
-    return contents.value();
+std::size_t StartSize() {
+    return EncodeJournalStart(WorkedStart()).size();
+}
+
+// Where grade record `n` (from 1) begins.
+std::size_t GradeAt(int n) {
+    return StartSize() + kGradeRecordSize * static_cast<std::size_t>(n - 1);
+}
+
+Text Flipped(Text bytes, std::size_t at) {
+    bytes[at] = static_cast<char>(bytes[at] ^ 0x40);
+    return bytes;
 }
 
 TEST(Crc32, KnownValues) {
@@ -43,20 +53,25 @@ TEST(Crc32, KnownValues) {
 TEST(JournalFormat, ReadsBackWhatWasWritten) {
     JournalStart start = WorkedStart();
     start.earlier_unsaved = 4;
+    start.continues = {"vorgicaciones-20261213-101010-77-0badcafe.diario", "otro.diario"};
     start.state.sheet.tblEstudiantes[30] = {"\xFF\r\n", "", "x", std::string(300, '\0')};
-    const Text bytes = Journal(start, ThreeGrades());
-    const JournalContents contents = Decoded(bytes);
+    const Text bytes = Journal(start, Grades(3)) + EncodeJournalEnd(7, "VORGJRN\x02");
+    const JournalContents contents = DecodeJournal(bytes);
+    EXPECT_FALSE(contents.damage.has_value());
     ASSERT_TRUE(contents.start.has_value());
     EXPECT_EQ(*contents.start, start);
-    EXPECT_EQ(contents.grades, ThreeGrades());
+    EXPECT_EQ(contents.grades, Grades(3));
+    EXPECT_TRUE(contents.ended);
     EXPECT_EQ(contents.whole_length, bytes.size());
     EXPECT_EQ(contents.Unsaved(), 7);
-    EXPECT_EQ(contents.LastTime(), 1'700'000'003'000);
+    EXPECT_EQ(contents.LastTime(), Grades(3).back().time_ms);
 }
 
 TEST(JournalFormat, ReplayStoresEachGradeAndSelectsTheLastCell) {
-    const SessionState state = ReplayJournal(Decoded(Journal(WorkedStart(), ThreeGrades())));
-    SessionState expected = test::WorkedSessionState();
+    const std::vector<JournalGrade> grades = {
+        {0, 1, kColumnJ, '2', 1}, {1, 0, kColumnR, '3', 2}, {1, 1, kColumnP, '=', 3}};
+    const SessionState state = ReplayJournal(DecodeJournal(Journal(WorkedStart(), grades)));
+    SessionState expected = WorkedStart().state;
     expected.sheet.tblEstudiantes[1][kColumnJ] = "32xxxxxxxxxxxxx";
     expected.sheet.tblEstudiantes[4][kColumnR] = "31xxxxxxxxxxxxx";
     expected.sheet.tblEstudiantes[4][kColumnP] = "==xxxxxxxxxxxxx";
@@ -67,47 +82,68 @@ TEST(JournalFormat, ReplayStoresEachGradeAndSelectsTheLastCell) {
     EXPECT_EQ(state, expected);
 }
 
-// A crash while a record is written leaves part of it: whatever the cut, every record before it
-// is kept and nothing else.
-TEST(JournalFormat, ACutAtEveryByteOfTheLastRecordKeepsEverythingBeforeIt) {
-    const std::vector<JournalGrade> grades = ThreeGrades();
-    const Text whole = Journal(WorkedStart(), grades);
-    const std::size_t last = whole.size() - EncodeJournalGrade(grades.back()).size();
+// A crash while the last record is written leaves part of it, or garbles it (a power cut): it is
+// ignored, every record before it kept, and the journal is not damaged.
+TEST(JournalFormat, ACrashInTheLastRecordKeepsEverythingBeforeIt) {
+    const Text whole = Journal(WorkedStart(), Grades(8));
+    const std::size_t last = GradeAt(8);
+    std::vector<std::pair<std::string, Text>> traces;
     for (std::size_t cut = last; cut < whole.size(); ++cut) {
-        const JournalContents contents = Decoded(std::string_view(whole).substr(0, cut));
-        EXPECT_EQ(contents.grades, std::vector<JournalGrade>(grades.begin(), grades.end() - 1))
-            << cut;
-        EXPECT_EQ(contents.whole_length, last) << cut;
+        traces.emplace_back("cut at " + std::to_string(cut), whole.substr(0, cut));
+    }
+    for (std::size_t at = last + 4; at < whole.size(); ++at) {  // past the length
+        traces.emplace_back("garbled at " + std::to_string(at), Flipped(whole, at));
+    }
+    // The seventh record garbled as the eighth was being written.
+    traces.emplace_back("garbled, then cut short",
+                        Flipped(whole, GradeAt(7) + 9).substr(0, last + 10));
+    for (const auto& [name, bytes] : traces) {
+        const JournalContents contents = DecodeJournal(bytes);
+        EXPECT_FALSE(contents.damage.has_value()) << name;
+        const int kept = name == "garbled, then cut short" ? 6 : 7;
+        EXPECT_EQ(contents.grades, Grades(kept)) << name;
+        EXPECT_EQ(contents.whole_length, GradeAt(kept + 1)) << name;
     }
 }
 
-TEST(JournalFormat, ACutBeforeTheStartRecordIsWholeLeavesNothingToRestore) {
-    const Text whole = Journal(WorkedStart(), ThreeGrades());
-    const std::size_t start = EncodeJournalStart(WorkedStart()).size();
-    for (std::size_t cut = 0; cut < start; cut += 7) {
-        const JournalContents contents = Decoded(std::string_view(whole).substr(0, cut));
-        EXPECT_FALSE(contents.start.has_value()) << cut;
-        EXPECT_EQ(contents.Unsaved(), 0) << cut;
-    }
-}
-
-// What a power cut can leave in the last record's place: its bytes garbled, or zeros.
-TEST(JournalFormat, AGarbledLastRecordIsIgnored) {
-    const Text whole = Journal(WorkedStart(), ThreeGrades());
-    const std::size_t record = EncodeJournalGrade(ThreeGrades().back()).size();
-    for (std::size_t at = whole.size() - record; at < whole.size(); ++at) {
-        Text garbled = whole;
-        garbled[at] = static_cast<char>(garbled[at] ^ 0x40);
-        EXPECT_EQ(Decoded(garbled).grades.size(), 2u) << at;
-    }
+// Whatever is wrong elsewhere is damage, never taken for a crash's trace: the journal is told
+// as damaged, with where, and the records before the damage are still read.
+TEST(JournalFormat, DamageIsToldFromACrashAndTheRecordsBeforeItAreRead) {
+    const Text whole = Journal(WorkedStart(), Grades(8));
     Text zeros = whole;
-    std::fill(zeros.end() - static_cast<long>(record), zeros.end(), '\0');
-    EXPECT_EQ(Decoded(zeros).grades.size(), 2u);
+    std::fill(zeros.begin() + static_cast<long>(GradeAt(8)), zeros.end(), '\0');
+    struct Case {
+        std::string name;
+        Text bytes;
+        int grades_read;  // -1: not even the start
+        std::size_t at;   // the damage's position
+    };
+    const std::vector<Case> cases = {
+        {"a byte of the signature", Flipped(whole, 3), -1, 1},
+        {"the start record's length", Flipped(whole, 9), -1, 9},
+        {"inside the start record", Flipped(whole, 600), -1, 9},
+        {"cut inside the start record", whole.substr(0, StartSize() - 100), -1, 9},
+        {"cut inside the signature", whole.substr(0, 5), -1, 1},
+        {"a grade record's length", Flipped(whole, GradeAt(5)), 4, GradeAt(5) + 1},
+        {"a byte inside grade 4 of 8", Flipped(whole, GradeAt(4) + 12), 3, GradeAt(4) + 1},
+        {"a last record of zeros", zeros, 7, GradeAt(8) + 1},
+        {"bytes after the end", whole + EncodeJournalEnd(1, whole) + "x", 8, whole.size() + 18},
+    };
+    for (const Case& c : cases) {
+        const JournalContents contents = DecodeJournal(c.bytes);
+        ASSERT_TRUE(contents.damage.has_value()) << c.name;
+        EXPECT_EQ(contents.damage->position, c.at) << c.name << ": " << contents.damage->what;
+        EXPECT_EQ(contents.start.has_value(), c.grades_read >= 0) << c.name;
+        if (c.grades_read >= 0) {
+            EXPECT_EQ(contents.grades, Grades(c.grades_read)) << c.name;
+            EXPECT_EQ(contents.Unsaved(), c.grades_read) << c.name;
+        }
+    }
 }
 
 // A whole record whose checksum holds but which no run of the program writes, or a start that
-// is garbled, makes the journal unreadable: it is never taken for a cut short one.
-TEST(JournalFormat, BytesThatAreNoJournalOfTheProgramAreRefused) {
+// does not describe a sheet the program can grade, is damage too.
+TEST(JournalFormat, RecordsNoRunOfTheProgramWritesAreDamage) {
     const auto with_grade = [](JournalGrade grade) { return Journal(WorkedStart(), {grade}); };
     JournalStart row_61 = WorkedStart();
     row_61.state.index.students[1].datum = 61;
@@ -115,13 +151,10 @@ TEST(JournalFormat, BytesThatAreNoJournalOfTheProgramAreRefused) {
     short_grades.state.sheet.tblEstudiantes[4][kColumnP] = "=2";
     JournalStart no_source = WorkedStart();
     no_source.state.source = SheetSource::kNone;
-    Text garbled_start = Journal(WorkedStart(), ThreeGrades());
-    garbled_start[40] = static_cast<char>(garbled_start[40] ^ 1);
 
     const std::vector<std::pair<const char*, Text>> cases = {
-        {"another signature", "VORGJRN\x02" + Journal(WorkedStart(), {}).substr(8)},
+        {"another signature", "VORGJRN\x03" + Journal(WorkedStart(), {}).substr(8)},
         {"a text file", "Alumno Uno;3;2;1\r\n"},
-        {"a garbled start", garbled_start},
         {"a row outside the sheet", Journal(row_61, {})},
         {"grade strings too short", Journal(short_grades, {})},
         {"no loader", Journal(no_source, {})},
@@ -132,13 +165,50 @@ TEST(JournalFormat, BytesThatAreNoJournalOfTheProgramAreRefused) {
         {"a second start", Journal(WorkedStart(), {}) + Journal(WorkedStart(), {}).substr(8)},
     };
     for (const auto& [name, bytes] : cases) {
-        const Parsed<JournalContents> contents = DecodeJournal(bytes);
-        EXPECT_FALSE(contents.ok()) << name;
-        if (!contents.ok()) {
-            EXPECT_GE(contents.error().position, 1u) << name;
-            EXPECT_LE(contents.error().position, bytes.size()) << name;
-        }
+        const JournalContents contents = DecodeJournal(bytes);
+        ASSERT_TRUE(contents.damage.has_value()) << name;
+        EXPECT_GE(contents.damage->position, 1u) << name;
+        EXPECT_LE(contents.damage->position, bytes.size()) << name;
     }
+}
+
+// The first journals the program wrote, whose checksums covered their bodies only and whose
+// start held neither when the grades file was written nor what it carried on, are still read.
+TEST(JournalFormat, TheFirstJournalsAreStillRead) {
+    JournalStart start = WorkedStart();
+    start.state.grades_file_written_ms = 0;
+    // The start's body as the first journals wrote it: this one's, without the time the grades
+    // file was written (8 bytes after the file's name) and the count of journals carried on.
+    const Text now = EncodeJournalStart(start);
+    Text body = now.substr(12, now.size() - 16);
+    const std::size_t after_name =
+        1 + 8 + 4 + 1 + 4 + start.state.version.size() + 4 + start.state.grades_file.size();
+    body.erase(after_name, 8);
+    body.erase(body.size() - 4);
+    const auto framed = [](const Text& record_body) {
+        Text record;
+        for (const std::uint32_t value :
+             {static_cast<std::uint32_t>(record_body.size()), Crc32(record_body)}) {
+            for (int i = 0; i < 4; ++i) {
+                record.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+            }
+            if (record.size() == 4) {
+                record += record_body;
+            }
+        }
+        return record;
+    };
+    Text first = "VORGJRN\x01" + framed(body);
+    for (const JournalGrade& grade : Grades(2)) {
+        first += framed(EncodeJournalGrade(grade).substr(4, kGradeRecordSize - 8));
+    }
+    const JournalContents contents = DecodeJournal(first);
+    EXPECT_FALSE(contents.damage.has_value());
+    ASSERT_TRUE(contents.start.has_value());
+    EXPECT_EQ(contents.start->state, start.state);
+    EXPECT_EQ(contents.grades, Grades(2));
+    // Ended with a record of its own kind.
+    EXPECT_TRUE(DecodeJournal(first + EncodeJournalEnd(1, first)).ended);
 }
 
 }  // namespace

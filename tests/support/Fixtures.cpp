@@ -124,4 +124,11 @@ SessionState WorkedSessionState() {
     return state;
 }
 
+char CodeAt(const SessionState& state, int student, int situation, Column column) {
+    const int row = state.index.students.at(static_cast<std::size_t>(student)).datum;
+    const int number = state.index.situations.at(static_cast<std::size_t>(situation)).datum;
+    return state.sheet.tblEstudiantes.at(static_cast<std::size_t>(row))[column].at(
+        static_cast<std::size_t>(number));
+}
+
 }  // namespace zem::test

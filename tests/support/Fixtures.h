@@ -59,6 +59,9 @@ Text WorkedGradesFile();
 GradeSheet WorkedGradesSheet();
 SheetIndex WorkedGradesIndex();
 
+// The code a state holds for one criterion of the answer at the given list entries.
+char CodeAt(const SessionState& state, int student, int situation, Column column);
+
 // The session after the example grades file was recovered from /notas/curso.z--: both first
 // entries selected.
 SessionState WorkedSessionState();

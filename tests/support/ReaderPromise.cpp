@@ -76,17 +76,23 @@ std::string BrokenPromise(Reader read, std::string_view text) {
 }
 
 std::string BrokenJournalPromise(std::string_view bytes) {
-    const Parsed<JournalContents> contents = DecodeJournal(bytes);
-    if (!contents.ok()) {
-        return BrokenErrorPosition(contents.error(), bytes.size());
+    const JournalContents contents = DecodeJournal(bytes);
+    if (contents.damage) {
+        if (std::string broken = BrokenErrorPosition(*contents.damage, bytes.size());
+            !broken.empty()) {
+            return broken;
+        }
     }
-    if (!contents.value().start) {
-        return contents.value().grades.empty() ? std::string() : "grades without a start";
+    if (!contents.start) {
+        if (!contents.damage) {
+            return "neither a start nor damage";
+        }
+        return contents.grades.empty() ? std::string() : "grades without a start";
     }
-    if (contents.value().whole_length > bytes.size()) {
+    if (contents.whole_length > bytes.size()) {
         return "whole records past the end of the bytes";
     }
-    const SessionState state = ReplayJournal(contents.value());
+    const SessionState state = ReplayJournal(contents);
     if (std::string broken = BrokenSessionState(state); !broken.empty()) {
         return "the restored state: " + broken;
     }

@@ -22,10 +22,10 @@ std::string BrokenInvariant(const LoadedSheet& loaded);
 // back into a sheet that writes the very same bytes again. Otherwise what went wrong.
 std::string BrokenPromise(Reader read, std::string_view text);
 
-// Empty when the journal reader keeps its promise for `bytes`: either an error naming a
-// position inside them, or nothing to restore, or a restored state the program can grade and
-// save, whose grades file reads back and saves to the very same bytes. Otherwise what went
-// wrong.
+// Empty when the journal reader keeps its promise for `bytes`: damage it names a position inside
+// them for, and what it read before any damage either nothing (no start) or a restored state the
+// program can grade and save, whose grades file reads back and saves to the very same bytes.
+// Otherwise what went wrong.
 std::string BrokenJournalPromise(std::string_view bytes);
 
 }  // namespace zem::test
