@@ -37,8 +37,8 @@ QString PlanillaModel::NameOf(AnswerState state) {
             return QStringLiteral("a medias");
         case AnswerState::kNotStarted:
             return QStringLiteral("sin vorgicar");
-        case AnswerState::kInconsistent:
-            return QStringLiteral("inconsistente");
+        case AnswerState::kPartlyNoResponse:
+            return QStringLiteral("NR en parte");
         case AnswerState::kExcluded:
             return QStringLiteral("excluida");
     }
@@ -57,7 +57,7 @@ QColor PlanillaModel::ColourOf(AnswerState state) {
             return QColor(0xF5, 0xD9, 0x99);  // orange
         case AnswerState::kNotStarted:
             return QColor(0xFF, 0xFF, 0xFF);  // white
-        case AnswerState::kInconsistent:
+        case AnswerState::kPartlyNoResponse:
             return QColor(0xEB, 0xC9, 0xDC);  // reddish purple
         case AnswerState::kExcluded:
             return QColor(0xBF, 0xBF, 0xBF);  // grey

@@ -77,9 +77,9 @@ QWidget* frmPlanilla::Legend() {
         const char* codes;
     };
     const Entry entries[] = {
-        {AnswerState::kComplete, "2 1 3"},     {AnswerState::kNoResponse, "= = ="},
-        {AnswerState::kPartlyGraded, "2 - -"}, {AnswerState::kNotStarted, "- - -"},
-        {AnswerState::kInconsistent, "= 1 2"}, {AnswerState::kExcluded, "x x x"},
+        {AnswerState::kComplete, "2 1 3"},         {AnswerState::kNoResponse, "= = ="},
+        {AnswerState::kPartlyGraded, "2 - -"},     {AnswerState::kNotStarted, "- - -"},
+        {AnswerState::kPartlyNoResponse, "= 1 2"}, {AnswerState::kExcluded, "x x x"},
     };
     auto* legend = new QWidget(this);
     legend->setObjectName(QStringLiteral("leyenda"));

@@ -30,7 +30,10 @@ frmVorg::frmVorg(Platform& platform, GradingSession& session, RecoveryJournal& j
     resize(kClientWidth, kClientHeight);
     // Nothing moves when the window is resized: smaller than designed would hide commands.
     setMinimumSize(kClientWidth, kClientHeight);
-    connect(&journal_, &RecoveryJournal::WriteFailed, this, &frmVorg::ReportJournalFailure);
+    // Told once the grade has reached every view: a message box from inside the session's signal
+    // would run the event loop while the other views still show the grade before it.
+    connect(&journal_, &RecoveryJournal::WriteFailed, this, &frmVorg::ReportJournalFailure,
+            Qt::QueuedConnection);
 }
 
 void frmVorg::Form_Load() {
@@ -98,13 +101,14 @@ bool frmVorg::AgreesToSessionEnd(bool may_ask) {
     return true;
 }
 
-// "Graba ?": Yes saves and agrees only when nothing is left unsaved, No agrees to lose the
-// unsaved grades, Cancel does not agree.
+// "Graba ?": Yes agrees once nothing is left unsaved (the save succeeded, or nothing was unsaved
+// before it, whatever became of the save), No agrees to lose the unsaved grades, Cancel does not
+// agree.
 bool frmVorg::AgreesToLeaveGrades() {
     const int answer =
         Ask(texts::kSaveQuestion, MB_YESNOCANCEL + MB_ICONQUESTION, texts::kAttention);
     if (answer == IDYES) {
-        return cmdGrabar_Click();
+        return cmdGrabar_Click() || !session_.HasUnsavedGrades();
     }
     return answer == IDNO;
 }

@@ -149,7 +149,8 @@ class frmVorg : public QWidget {
     // Grades an earlier run left unsaved (frmVorg_Restore.cpp).
     bool OfferUnfinishedJournals();
     bool OfferRestore(UnfinishedJournal& journal);
-    void ReportUnreadableJournal(const UnfinishedJournal& journal);
+    void ReportDamagedJournal(const UnfinishedJournal& journal);
+    void ReportJournalFolder(const QString& why);
     void ReportJournalFailure(const QString& why);
 
     Platform& platform_;

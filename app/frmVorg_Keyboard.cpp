@@ -158,12 +158,17 @@ void frmVorg::MoveBy(int students, int situations) {
     }
 }
 
+// With no answer left to grade, the end of the exam is the check's to say, as on "verifica": it
+// may still find a student whose "=" are not in all three criteria, or a "-" that no listed
+// situation shows; the answer it moves to is then shown, ready for the keys.
 void frmVorg::ShowNextToGrade() {
     if (const std::optional<AnswerAt> next =
             NextToGrade(session_.Sheet(), session_.Index(), CurrentAnswer(), grading_order_)) {
         ShowAnswer(*next);
-    } else {
+    } else if (CheckGrades().isEmpty()) {
         Ask(texts::kComplete, MB_OK + MB_ICONWARNING, texts::kCompleteTitle);
+    } else {
+        ShowAnswer(CurrentAnswer());
     }
 }
 

@@ -1,6 +1,7 @@
 // Grades an earlier run left unsaved: at start-up, each journal of a run that ended without
-// the grader's say-so is offered for restoring.
+// the grader's say-so is offered for restoring, and a damaged one is reported first.
 #include <QDateTime>
+#include <QDir>
 
 #include "app/Texts.h"
 #include "app/frmVorg.h"
@@ -27,14 +28,22 @@ QString LossWarning(int unsaved) {
                         : QStringLiteral("Se perderán %1 vorgicaciones no grabadas.").arg(unsaved);
 }
 
+QString Where(const FileError& error) {
+    return error.position > 0 ? QStringLiteral("Posición %1: ").arg(error.position) : QString();
+}
+
 }  // namespace
 
 // True when the grader restored one; the others stay for a later start.
 bool frmVorg::OfferUnfinishedJournals() {
+    if (const std::optional<QString> why = journal_.CheckFolder()) {
+        ReportJournalFolder(*why);
+    }
     for (UnfinishedJournal& journal : journal_.FindUnfinished()) {
-        if (journal.error) {
-            ReportUnreadableJournal(journal);
-        } else if (OfferRestore(journal)) {
+        if (journal.IsDamaged()) {
+            ReportDamagedJournal(journal);
+        }
+        if (journal.CanRestore() && OfferRestore(journal)) {
             session_.Restore(ReplayJournal(journal.contents), journal.contents.Unsaved());
             journal_.Adopt(std::move(journal));
             return true;
@@ -43,7 +52,7 @@ bool frmVorg::OfferUnfinishedJournals() {
     return false;
 }
 
-// Yes restores; No removes the journal only once the grader confirms the loss, and asks again
+// Yes restores; No gives the grades up only once the grader confirms the loss, and asks again
 // otherwise.
 bool frmVorg::OfferRestore(UnfinishedJournal& journal) {
     for (;;) {
@@ -53,21 +62,39 @@ bool frmVorg::OfferRestore(UnfinishedJournal& journal) {
         }
         if (Ask(LossWarning(journal.contents.Unsaved()),
                 MB_OKCANCEL + MB_ICONWARNING + MB_DEFBUTTON2, texts::kAttention) == IDOK) {
-            RecoveryJournal::Remove(journal);
+            if (const DiskFailure failure = journal_.Remove(journal)) {
+                Ask(QStringLiteral("No se pudo borrar el diario de vorgicaciones no grabadas\n%1\n"
+                                   "(%2).\n\nSe ofrecerá de nuevo la próxima vez.")
+                        .arg(QDir::toNativeSeparators(journal.path),
+                             QString::fromStdString(*failure)),
+                    MB_OK + MB_ICONWARNING, texts::kAttention);
+            }
             return false;
         }
     }
 }
 
-void frmVorg::ReportUnreadableJournal(const UnfinishedJournal& journal) {
-    QString text = QStringLiteral("No se pudo leer el diario de vorgicaciones no grabadas\n%1\n\n")
-                       .arg(journal.path);
-    if (journal.error->position > 0) {
-        text += QStringLiteral("Posición %1: ").arg(journal.error->position);
+// What could be read before the damage is offered next; the journal itself is kept as it is.
+void frmVorg::ReportDamagedJournal(const UnfinishedJournal& journal) {
+    const FileError& damage = *journal.contents.damage;
+    QString text =
+        QStringLiteral(
+            "El diario de vorgicaciones no grabadas\n%1\nestá dañado y no se pudo leer "
+            "entero.\n%2%3.\n\nQuedó guardado, sin cambios, en\n%4")
+            .arg(QDir::toNativeSeparators(journal.path), Where(damage),
+                 QString::fromStdString(damage.what), QDir::toNativeSeparators(journal.aside));
+    if (journal.CanRestore()) {
+        text += QStringLiteral("\n\nLo que se pudo leer antes del daño se ofrece a continuación.");
     }
-    text += QString::fromStdString(journal.error->what) +
-            QStringLiteral(".\n\nQuedó guardado, sin cambios, en\n%1").arg(journal.aside);
     Ask(text, MB_OK + MB_ICONWARNING, texts::kAttention);
+}
+
+void frmVorg::ReportJournalFolder(const QString& why) {
+    Ask(QStringLiteral("No se puede llevar el diario de vorgicaciones no grabadas en\n%1\n(%2).\n\n"
+                       "Si el programa se cierra de golpe, se perderá lo que no esté grabado. "
+                       "Grabe a menudo con \"graba\".")
+            .arg(QDir::toNativeSeparators(journal_.Folder()), why),
+        MB_OK + MB_ICONWARNING, texts::kAttention);
 }
 
 void frmVorg::ReportJournalFailure(const QString& why) {

@@ -46,8 +46,9 @@ bool frmVorg::cmdGrabar_Click() {
 }
 
 // A name that leaves nothing before its first ".", a place that is not a regular file, and
-// another exam's file are refused or asked about before anything is written. The file the
-// grades came from or went to last is replaced without a question.
+// another file are refused or asked about before anything is written. The session's own file
+// (the one the grades came from or went to last, or its .zem / .z-- sibling, neither written
+// since) is replaced without a question, unless the chosen name was cut to reach it.
 bool frmVorg::AcceptsSaveTarget(const QString& target) {
     const QString doing = QStringLiteral("No se pudo grabar la vorgicación");
     if (target.isEmpty()) {
@@ -60,7 +61,8 @@ bool frmVorg::AcceptsSaveTarget(const QString& target) {
         ShowFileError(doing, target, *error);
         return false;
     }
-    if (!QFileInfo::exists(target) || IsSameFile(target, session_.GradesFile())) {
+    if (!QFileInfo::exists(target) ||
+        (!CutsChosenName(cmdlgFile.FileName) && session_.IsOwnFile(target))) {
         return true;
     }
     return Ask(QStringLiteral("Ya existe el archivo\n%1\n\nLo reemplaza ?").arg(target),

@@ -1,8 +1,8 @@
 #include "platform/DesktopEditor.h"
 
-#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
-#include <QUrl>
 
 namespace zem {
 
@@ -19,13 +19,27 @@ DesktopEditor::~DesktopEditor() {
 
 #ifdef _WIN32
 
+QStringList DesktopEditor::DefaultOpener() {
+    return {QStringLiteral("notepad.exe")};
+}
+
+// Not through the .txt association, which may name any program (or none): Notepad is on every
+// Windows. A detached process starts in a normal window.
 void DesktopEditor::Open(const QString& path, std::function<void()> failed) {
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
+    QProcess process;
+    process.setProgram(opener_.value(0));
+    process.setArguments(opener_.mid(1) << QDir::toNativeSeparators(path));
+    process.setWorkingDirectory(QFileInfo(path).absolutePath());
+    if (!process.startDetached()) {
         failed();
     }
 }
 
 #else
+
+QStringList DesktopEditor::DefaultOpener() {
+    return {QStringLiteral("xdg-open")};
+}
 
 void DesktopEditor::Open(const QString& path, std::function<void()> failed) {
     auto* process = new QProcess(this);

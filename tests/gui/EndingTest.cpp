@@ -107,6 +107,36 @@ TEST_F(EndingTest, CloseButtonAnsweredNoEndsWithoutWriting) {
     EXPECT_EQ(Files(), QStringList{"exam.cfg"});
 }
 
+// With nothing unsaved nothing can be lost: "finaliza" answered Yes ends the program whatever
+// becomes of the save it offers.
+TEST_F(EndingTest, FinishYesWithNothingUnsavedEndsWhateverBecomesOfTheSave) {
+    struct Case {
+        const char* name;
+        std::vector<int> answers;  // after "Graba ?" answered Yes
+        QString chosen;            // in the save dialog; none: no dialog
+        bool dialog;
+    };
+    const std::vector<Case> cases = {
+        {"the save declined", {IDNO}, {}, false},
+        {"the dialog cancelled", {IDYES}, QString(), true},
+        {"the save failed", {IDYES, IDOK}, QStringLiteral("/proc/curso"), true},
+    };
+    for (const Case& c : cases) {
+        Restart();
+        StartWithConfiguration();  // incomplete, nothing unsaved
+        Answer(IDYES);
+        for (const int answer : c.answers) {
+            Answer(answer);
+        }
+        if (c.dialog) {
+            Choose(c.chosen);
+        }
+        Click("cmdFin");
+        EXPECT_TRUE(Ended()) << c.name;
+        EXPECT_EQ(Files(), QStringList{"exam.cfg"}) << c.name;
+    }
+}
+
 TEST_F(EndingTest, AGradeClickedBackToWhatWasSavedStillCountsAsSaved) {
     GradeCell(1, 2, 3);
     Choose(PathOf(QStringLiteral("curso")));

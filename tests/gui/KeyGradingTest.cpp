@@ -260,6 +260,67 @@ TEST_F(KeyGradingTest, EnterGoesToTheNextAnswerToGradeRoundTheExam) {
     EXPECT_EQ(doubles_.boxes.shown.back().style, 48);
 }
 
+// With no "-" left, Enter ends the exam only as "verifica" would: the check's word, not the
+// answers', decides; where the check finds a student, Enter shows the answer "verifica" moves to.
+TEST_F(KeyGradingTest, EnterEndsTheExamOnlyWhereTheCheckDoes) {
+    ConfigSpec row_60 = WorkedConfigSpec();
+    row_60.students[0] = {"0", "Ana"};
+    row_60.students[1] = {"1", "Beto"};
+    row_60.students[2] = {"60", "Carla"};  // row 60 keeps "-" where situations are excluded
+    row_60.situations[2] = {"2", "+", "3", "c", "B"};
+    row_60.situations[5] = {"5", "+", "6", "f", "C"};
+    struct Case {
+        const char* name;
+        Text config;
+        std::vector<const char*> ana;  // Ana's three answers, R P J; everyone else "111"
+        bool complete;
+        AnswerAt shown;  // where Enter and "verifica" leave the lists when it is not complete
+    };
+    const std::vector<Case> cases = {
+        {"NR in each criterion, at different answers",
+         ThreeByThreeConfiguration(),
+         {"=12", "1=2", "12="},
+         true,
+         {}},
+        {"NR in R alone", ThreeByThreeConfiguration(), {"=12", "111", "111"}, false, {0, 0}},
+        {"a listed row 60", BuildConfig(row_60), {"111", "111", "111"}, false, {2, 0}},
+    };
+    const auto option = [](char code) { return code == '=' ? 5 : code - '0'; };
+    for (const Case& c : cases) {
+        if (session_->HasUnsavedGrades()) {
+            Answer(IDNO);  // "Graba ?"
+        }
+        Choose(WriteFile(QStringLiteral("exam.cfg"), c.config));
+        Click("cmdConfig");
+        for (int student = 0; student < 3; ++student) {
+            for (int situation = 0; situation < 3; ++situation) {
+                const char* codes = student == 0 ? c.ana[situation] : "111";
+                ShowWithMouse({student, situation}, 0);
+                for (int criterion = 0; criterion < 3; ++criterion) {
+                    Grade(kGroups[criterion], option(codes[criterion]));
+                }
+            }
+        }
+        ShowWithMouse({1, 1}, 0);
+        const std::size_t boxes = doubles_.boxes.shown.size();
+        if (c.complete) {
+            Answer(IDOK);
+        }
+        Press({Qt::Key_Return});
+        ASSERT_EQ(doubles_.boxes.shown.size(), boxes + (c.complete ? 1 : 0)) << c.name;
+        if (c.complete) {
+            EXPECT_EQ(doubles_.boxes.shown.back().text, QStringLiteral("Vorgicación completa!"));
+            continue;
+        }
+        EXPECT_EQ(Shown(), c.shown) << c.name;
+        EXPECT_TRUE(FramesShown()) << c.name;  // shown, ready for the keys
+        ShowWithMouse({1, 1}, 0);
+        Click("cmdVerifica");
+        EXPECT_EQ(Shown(), c.shown) << c.name;
+        EXPECT_EQ(doubles_.boxes.shown.size(), boxes) << c.name;
+    }
+}
+
 TEST_F(KeyGradingTest, TheEyePressedFromTheKeyboardPutsTheFocusOnR) {
     Pick("cmbSituaciones", 1);
     Button("cmdVer")->setFocus();

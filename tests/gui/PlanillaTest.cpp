@@ -70,14 +70,16 @@ TEST_F(PlanillaTest, EveryStateHasItsColourAndFollowsEachGrade) {
     ASSERT_NE(table, nullptr);
     GradeAt(0, 0, 2, 1, 3);  // complete
     GradeAt(0, 1, 5, 5, 5);  // no response
-    GradeAt(1, 0, 5, 1, 2);  // inconsistent
+    GradeAt(1, 0, 5, 1, 2);  // NR in part: nothing left to grade in it
     Pick("cmbEstudiantes", 1);
     Pick("cmbSituaciones", 1);
     Click("cmdVer");
     Grade("optR", 2);  // partly graded
     const std::vector<std::tuple<int, int, const char*, AnswerState>> cells = {
-        {1, 0, "2 1 3", AnswerState::kComplete},     {1, 1, "= = =", AnswerState::kNoResponse},
-        {2, 0, "= 1 2", AnswerState::kInconsistent}, {2, 1, "2 - -", AnswerState::kPartlyGraded},
+        {1, 0, "2 1 3", AnswerState::kComplete},
+        {1, 1, "= = =", AnswerState::kNoResponse},
+        {2, 0, "= 1 2", AnswerState::kPartlyNoResponse},
+        {2, 1, "2 - -", AnswerState::kPartlyGraded},
         {3, 2, "- - -", AnswerState::kNotStarted},
     };
     for (const auto& [row, column, text, state] : cells) {
@@ -87,14 +89,15 @@ TEST_F(PlanillaTest, EveryStateHasItsColourAndFollowsEachGrade) {
             Cell(table, row, column, Qt::ToolTipRole).endsWith(PlanillaModel::NameOf(state)))
             << text;
     }
-    EXPECT_EQ(Cell(table, 0, 0), QStringLiteral("1 de 3"));
+    EXPECT_EQ(Cell(table, 0, 0), QStringLiteral("2 de 3"));
     EXPECT_EQ(Cell(table, 0, 1), QStringLiteral("1 de 3"));
-    EXPECT_EQ(Progress(), QStringLiteral("&Respuestas vorgicadas: 2 de 9"));
+    EXPECT_EQ(Progress(), QStringLiteral("&Respuestas vorgicadas: 3 de 9"));
+    EXPECT_EQ(PlanillaModel::NameOf(AnswerState::kPartlyNoResponse), QStringLiteral("NR en parte"));
     // The six colours differ, and the codes tell the states apart without them.
     std::set<QRgb> colours;
     for (const AnswerState state :
          {AnswerState::kComplete, AnswerState::kNoResponse, AnswerState::kPartlyGraded,
-          AnswerState::kNotStarted, AnswerState::kInconsistent, AnswerState::kExcluded}) {
+          AnswerState::kNotStarted, AnswerState::kPartlyNoResponse, AnswerState::kExcluded}) {
         colours.insert(PlanillaModel::ColourOf(state).rgb());
     }
     EXPECT_EQ(colours.size(), 6u);

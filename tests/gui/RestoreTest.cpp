@@ -1,3 +1,5 @@
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QTableView>
 
 #include "gui/WindowTest.h"
@@ -124,10 +126,105 @@ TEST_F(RestoreTest, AnUnreadableJournalIsReportedAndKeptAside) {
     Start(IDCANCEL);
     ASSERT_EQ(doubles_.boxes.shown.size(), 2u);
     const QString report = doubles_.boxes.shown[0].text;
-    EXPECT_TRUE(report.startsWith(QStringLiteral("No se pudo leer el diario")));
-    EXPECT_TRUE(report.contains(garbage.fileName() + QStringLiteral(".ilegible")));
+    EXPECT_TRUE(report.startsWith(QStringLiteral("El diario de vorgicaciones no grabadas\n")));
+    EXPECT_TRUE(report.contains(QStringLiteral("está dañado")));
+    EXPECT_TRUE(report.contains(QDir::toNativeSeparators(garbage.fileName()) +
+                                QStringLiteral(".ilegible")));
+    EXPECT_FALSE(report.contains(QStringLiteral("se ofrece a continuación")));
     EXPECT_EQ(doubles_.boxes.shown[0].style, 48);
     EXPECT_TRUE(QFile::exists(garbage.fileName() + QStringLiteral(".ilegible")));
+}
+
+// A damaged journal is told first, with where it is kept; what could be read before the damage
+// is offered next.
+TEST_F(RestoreTest, ADamagedJournalIsToldThenWhatCouldBeReadIsOffered) {
+    GradeAndStop();
+    QFile journal(QDir(JournalFolder()).filePath(Journals()[0]));
+    Text bytes = ReadBytes(journal.fileName());
+    const std::size_t third = bytes.size() - 2 * kGradeRecordSize;
+    bytes[third + 10] = static_cast<char>(bytes[third + 10] ^ 1);
+    ASSERT_TRUE(journal.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    journal.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    journal.close();
+
+    Answer(IDOK);   // the report
+    Answer(IDYES);  // the offer of what could be read
+    StartAgain();
+    ASSERT_EQ(Boxes().size(), 2u);
+    const QString report = Boxes()[0].text;
+    EXPECT_TRUE(report.contains(QStringLiteral("está dañado"))) << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("Posición %1: ").arg(third + 1)));
+    EXPECT_TRUE(report.endsWith(
+        QStringLiteral("Lo que se pudo leer antes del daño se ofrece a continuación.")));
+    EXPECT_EQ(Boxes()[0].style, 48);
+    EXPECT_TRUE(Boxes()[1].text.contains(QStringLiteral("Vorgicaciones no grabadas: 2\n")));
+    EXPECT_EQ(session_->UnsavedGrades(), 2);
+    EXPECT_EQ(ReadBytes(journal.fileName() + QStringLiteral(".ilegible")), bytes);
+}
+
+// The grades file the journal's grades came from, written since by another copy of the program:
+// saving the restored grades over it asks first.
+TEST_F(RestoreTest, ARestoreNeverReplacesANewerFileUnseen) {
+    StartWithConfiguration();
+    GradeCell(1, 2, 3);
+    Choose(PathOf(QStringLiteral("curso")));
+    Click("cmdGrabar");
+    Grade("optR", 0);
+    Restart();
+    QFile newer(PathOf(QStringLiteral("curso.zem")));
+    ASSERT_TRUE(newer.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(newer.setFileTime(QDateTime::currentDateTime().addSecs(60),
+                                  QFileDevice::FileModificationTime));
+    newer.close();
+    Answer(IDYES);
+    window_->Form_Load();
+    Answer(IDNO);  // "Lo reemplaza ?"
+    Choose(PathOf(QStringLiteral("curso.zem")));
+    EXPECT_FALSE(window_->cmdGrabar_Click());
+    EXPECT_TRUE(doubles_.boxes.shown.back().text.endsWith(QStringLiteral("Lo reemplaza ?")));
+    EXPECT_TRUE(session_->HasUnsavedGrades());
+}
+
+// A journal folder that cannot be made is told once, before the start-up question, and not
+// again at the first grade.
+TEST_F(RestoreTest, AJournalFolderThatCannotBeMadeIsToldOnceAtStart) {
+    const QString folder = JournalFolder();
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    QFile in_its_place(folder);
+    ASSERT_TRUE(in_its_place.open(QIODevice::WriteOnly));
+    in_its_place.close();
+    Answer(IDOK);
+    StartWithConfiguration();
+    ASSERT_GE(doubles_.boxes.shown.size(), 2u);
+    EXPECT_TRUE(doubles_.boxes.shown[0].text.startsWith(
+        QStringLiteral("No se puede llevar el diario de vorgicaciones no grabadas en\n")));
+    EXPECT_EQ(doubles_.boxes.shown[1].style, 547);  // then the start-up question
+    GradeCell(1, 2, 3);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(doubles_.boxes.shown.size(), 2u);
+    ASSERT_TRUE(QFile::remove(folder));
+    ASSERT_TRUE(QDir().mkpath(folder));
+}
+
+// A journal that cannot be written is told once the grade shows everywhere (the planilla too),
+// never from inside the session's signal, and says why.
+TEST_F(RestoreTest, AJournalFailureIsToldAfterTheGradeShowsEverywhere) {
+    StartWithConfiguration();
+    window_->ShowPlanilla();
+    auto* planilla = window_->findChild<QTableView*>(QStringLiteral("tblPlanilla"));
+    ASSERT_NE(planilla, nullptr);
+    Click("cmdVer");
+    journal_disk_.fail_next["write"] = "el disco está lleno";
+    const std::size_t boxes = doubles_.boxes.shown.size();
+    Grade("optR", 2);
+    EXPECT_EQ(doubles_.boxes.shown.size(), boxes);
+    EXPECT_EQ(planilla->model()->index(1, 0).data().toString(), QStringLiteral("2 - -"));
+    Answer(IDOK);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(doubles_.boxes.shown.size(), boxes + 1);
+    EXPECT_TRUE(doubles_.boxes.shown.back().text.startsWith(
+        QStringLiteral("No se pudo escribir el diario de vorgicaciones no grabadas (el disco "
+                       "está lleno).")));
 }
 
 // The desktop's session manager ends the session: unsaved grades are offered as the close button

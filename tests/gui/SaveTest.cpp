@@ -1,3 +1,6 @@
+#include <QDateTime>
+#include <functional>
+
 #include "gui/WindowTest.h"
 
 #ifndef _WIN32
@@ -129,6 +132,66 @@ TEST_F(SaveTest, SavingOverAnotherFileAsksFirstAndNoKeepsIt) {
     Choose(PathOf(QStringLiteral("curso.zem")));
     EXPECT_TRUE(Save());
     EXPECT_EQ(BoxTexts().size(), 2);  // no question: the grades went there last
+}
+
+// "Lo reemplaza ?" only where a file could be lost unseen: the session's own file and its
+// sibling are replaced without it, as long as nobody wrote them since; any other file, or one
+// reached by cutting the chosen name, asks first.
+TEST_F(SaveTest, OnlyAFileThatCouldBeLostUnseenAsksFirst) {
+    // A file written, `seconds` from now.
+    const auto written = [this](const char* name, int seconds) {
+        const QString path = PathOf(QString::fromLatin1(name));
+        if (!QFileInfo::exists(path)) {
+            WriteFile(QString::fromLatin1(name), "otro ZEM");
+        }
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(seconds),
+                                     QFileDevice::FileModificationTime));
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> before;  // after curso.zem was saved, the grades then changed
+        const char* chosen;
+        bool incomplete;  // saved as .z--, after " Graba igualmente ? "
+        bool asks;
+    };
+    const std::vector<Case> cases = {
+        {"the file the grades went to", [] {}, "curso.zem", false, false},
+        {"the same, with its name typed without extension", [] {}, "curso", false, false},
+        {"its .z-- sibling, saved earlier", [&] { written("curso.z--", -60); }, "curso.zem", true,
+         false},
+        {"the file, written since by another program", [&] { written("curso.zem", 60); },
+         "curso.zem", false, true},
+        {"the sibling, written since", [&] { written("curso.z--", 60); }, "curso.zem", true, true},
+        {"a name cut at its first dot", [] {}, "curso.v2.zem", false, true},
+        {"another file", [&] { written("otro.zem", 0); }, "otro.zem", false, true},
+    };
+    for (const Case& c : cases) {
+        Restart();
+        for (const QString& file : Files()) {
+            QFile::remove(PathOf(file));
+        }
+        StartWithConfiguration();
+        GradeCell(1, 2, 3);
+        Choose(PathOf(QStringLiteral("curso")));
+        ASSERT_TRUE(Save()) << c.name;
+        c.before();
+        Grade("optR", c.incomplete ? 4 : 0);
+        const std::size_t boxes = BoxTexts().size();
+        if (c.incomplete) {
+            Answer(IDYES);
+        }
+        if (c.asks) {
+            Answer(IDNO);
+        }
+        Choose(PathOf(QString::fromLatin1(c.chosen)));
+        EXPECT_EQ(Save(), !c.asks) << c.name;
+        const QStringList asked = BoxTexts().mid(static_cast<qsizetype>(boxes));
+        EXPECT_EQ(asked.filter(QStringLiteral("Lo reemplaza ?")).size(), c.asks ? 1 : 0) << c.name;
+        EXPECT_EQ(session_->HasUnsavedGrades(), c.asks) << c.name;
+        session_->GiveUpUnsaved();  // no journal left for the next case's start to offer
+    }
 }
 
 TEST_F(SaveTest, ANameWithNothingBeforeItsFirstDotIsRefused) {

@@ -48,7 +48,7 @@ void WindowTest::Restart() {
     window_.reset();
     journal_.reset();
     session_ = std::make_unique<GradingSession>();
-    journal_ = std::make_unique<RecoveryJournal>(*session_, journal_dir_.path());
+    journal_ = std::make_unique<RecoveryJournal>(*session_, journal_dir_.path(), journal_disk_);
     window_ = std::make_unique<frmVorg>(doubles_.platform, *session_, *journal_);
 }
 

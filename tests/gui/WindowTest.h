@@ -16,6 +16,7 @@
 #include "session/RecoveryJournal.h"
 #include "support/Fixtures.h"
 #include "support/QtPrinters.h"
+#include "support/RecordingDisk.h"
 
 namespace zem::test {
 
@@ -92,6 +93,8 @@ class WindowTest : public testing::Test {
     QStringList Journals() const;
 
     scripted::ScriptedPlatform doubles_;
+    // The disk under the recovery journal: the real one, told to fail where a test says.
+    RecordingDisk journal_disk_;
 
   private:
     // Declared before the window, so that they outlive it and the journal's lock.
