@@ -1,6 +1,7 @@
 #!/bin/sh
-# package.sh QT_PREFIX BUILD: lays out the program's portable folder in BUILD/dist, zips it as
-# Vorgicaciones-<version>-win64.zip and builds Vorgicaciones-<version>-setup.exe with NSIS.
+# package.sh QT_PREFIX BUILD: lays out the portable folder of the program and of the
+# coordinator's vorgicaciones-acuerdo in BUILD/dist, zips it as Vorgicaciones-<version>-win64.zip
+# and builds Vorgicaciones-<version>-setup.exe with NSIS.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 qt=$1
@@ -12,7 +13,7 @@ folder="$dist/$name"
 
 rm -rf "$dist"
 mkdir -p "$dist"
-"$here/lay-out.sh" "$qt" "$folder" "$build/vorgicaciones.exe"
+"$here/lay-out.sh" "$qt" "$folder" "$build/vorgicaciones.exe" "$build/vorgicaciones-acuerdo.exe"
 (cd "$dist" && zip -q -r -9 "$name.zip" "$name")
 
 # The installer's two lists: each file it writes, and the same files, then their folders

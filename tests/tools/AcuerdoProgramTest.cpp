@@ -243,7 +243,8 @@ TEST_F(AcuerdoProgram, HelpSaysWhatTheProgramDoesInSpanish) {
     const test::AcuerdoRun run = RunAcuerdo({"--help"});
     EXPECT_EQ(run.exit_code, 0);
     EXPECT_EQ(run.err, "");
-    const QString help = QString::fromUtf8(run.out);
+    // Windows ends the lines of a console program's text in CR LF.
+    const QString help = QString::fromUtf8(run.out).replace("\r\n", "\n");
     EXPECT_TRUE(help.startsWith("Uso: vorgicaciones-acuerdo CARPETA [-o SALIDA.csv]\n"));
     for (const char* part : {".zem y .z--", "corrector 1 y del corrector 2", "kappa",
                              "salida de errores", "Estado de salida: 0"}) {
