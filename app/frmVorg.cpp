@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QSessionManager>
+#include <QStandardPaths>
 #include <QToolButton>
 
 #include "app/Texts.h"
@@ -27,6 +28,9 @@ frmVorg::frmVorg(Platform& platform, GradingSession& session, RecoveryJournal& j
       journal_(journal),
       cmdlgFile(platform.dialogs, this) {
     setWindowTitle(QStringLiteral("Vorgicaciones del ZEM"));
+    // Before any file, the dialogs open among the grader's documents, never in the program's
+    // own folder.
+    cmdlgFile.InitDir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     resize(kClientWidth, kClientHeight);
     // Nothing moves when the window is resized: smaller than designed would hide commands.
     setMinimumSize(kClientWidth, kClientHeight);

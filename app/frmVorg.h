@@ -63,7 +63,7 @@ class frmVorg : public QWidget {
     bool AgreesToSessionEnd(bool may_ask);
 
     // Selects the answer's student and situation as picks do, shows it as the eye does, and puts
-    // the focus on its R criterion.
+    // the focus on its first criterion left to grade (R when none is).
     void ShowAnswer(AnswerAt at);
     void ShowPlanilla();
     void ShowKeys();
@@ -128,7 +128,6 @@ class frmVorg : public QWidget {
     int Ask(const QString& text, int style, const QString& title);
 
     // Grading from the keyboard (frmVorg_Keyboard.cpp).
-    void NoteHowTheEyeIsPressed(QEvent* event);
     void EyePressed();
     int CriterionOf(const QObject* option) const;
     bool GradingKey(int criterion, const QKeyEvent& key);
@@ -157,9 +156,8 @@ class frmVorg : public QWidget {
     GradingSession& session_;
     RecoveryJournal& journal_;
     CommonDialog cmdlgFile;
-    bool answer_shown_ = false;     // the criteria of the current cell are on screen
-    bool ending_ = false;           // the window closes because the grader ended the program
-    bool eye_by_keyboard_ = false;  // the eye is being pressed with a key, not the mouse
+    bool answer_shown_ = false;  // the criteria of the current cell are on screen
+    bool ending_ = false;        // the window closes because the grader ended the program
     GradingOrder grading_order_ = GradingOrder::kByStudent;
     frmPlanilla* planilla_ = nullptr;  // made when first asked for
     frmTeclas* keys_ = nullptr;

@@ -38,9 +38,7 @@ bool IsNoResponseKey(const QString& text) {
 }  // namespace
 
 bool frmVorg::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == cmdVer) {
-        NoteHowTheEyeIsPressed(event);
-    } else if (event->type() == QEvent::KeyPress && answer_shown_) {
+    if (event->type() == QEvent::KeyPress && answer_shown_) {
         const int criterion = CriterionOf(watched);
         if (criterion >= 0 && GradingKey(criterion, *static_cast<QKeyEvent*>(event))) {
             return true;
@@ -49,21 +47,11 @@ bool frmVorg::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-// The eye pressed from the keyboard puts the focus on R, ready for the keys.
-void frmVorg::NoteHowTheEyeIsPressed(QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        eye_by_keyboard_ = key == Qt::Key_Space || key == Qt::Key_Select;
-    } else if (event->type() == QEvent::MouseButtonPress) {
-        eye_by_keyboard_ = false;
-    }
-}
-
+// The eye, pressed with a key or the mouse, puts the focus on R, ready for the keys: left on the
+// eye, which is disabled once pressed, it would fall on a button where digits do nothing.
 void frmVorg::EyePressed() {
     cmdVer_Click();
-    if (std::exchange(eye_by_keyboard_, false)) {
-        FocusCriterion(0);
-    }
+    FocusCriterion(0);
 }
 
 // The group an option belongs to: 0 R, 1 P, 2 J, or -1.
@@ -81,12 +69,17 @@ bool frmVorg::GradingKey(int criterion, const QKeyEvent& key) {
     const Qt::KeyboardModifiers modifiers =
         key.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
     if (modifiers == Qt::NoModifier) {
+        // A key held down grades once: its repeats would grade answer after answer.
         if (const int option = OptionOfKey(key.text()); option >= 0) {
-            GradeByKey(criterion, option);
+            if (!key.isAutoRepeat()) {
+                GradeByKey(criterion, option);
+            }
             return true;
         }
         if (IsNoResponseKey(key.text())) {
-            NoResponseByKey(criterion);
+            if (!key.isAutoRepeat()) {
+                NoResponseByKey(criterion);
+            }
             return true;
         }
     }
@@ -183,12 +176,15 @@ void frmVorg::SwitchGradingOrder(int criterion) {
                        focused);
 }
 
-// The steps of a pick in each list and of the eye, then the focus on R.
+// The steps of a pick in each list and of the eye, then the focus on the first criterion left to
+// grade (R when none is), where the next digit belongs.
 void frmVorg::ShowAnswer(AnswerAt at) {
     SelectEntry(cmbEstudiantes, at.student);
     SelectEntry(cmbSituaciones, at.situation);
     cmdVer_Click();
-    FocusCriterion(0);
+    const AnswerCodes codes = CodesOf(session_.Sheet(), session_.Index(), at.student, at.situation);
+    const auto left = std::find(codes.begin(), codes.end(), kNotGraded);
+    FocusCriterion(left == codes.end() ? 0 : static_cast<int>(left - codes.begin()));
 }
 
 // The selected option of the first criterion from `criterion` on that takes grades.

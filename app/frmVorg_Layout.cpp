@@ -112,9 +112,8 @@ void frmVorg::BuildControls() {
     AddViewCommands();
 }
 
-// The keys that grade are read on the option buttons, and the eye tells a key from a click.
+// The keys that grade are read on the option buttons.
 void frmVorg::ListenToGradingKeys() {
-    cmdVer->installEventFilter(this);
     for (Criterion& criterion : criteria_) {
         for (QRadioButton* option : criterion.options) {
             option->installEventFilter(this);

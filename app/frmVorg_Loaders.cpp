@@ -1,8 +1,10 @@
 // Loading a configuration or a grades file into the session, and showing what the session
 // holds: the header labels, the caption and the two lists.
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 
+#include "app/Messages.h"
 #include "app/Texts.h"
 #include "app/frmVorg.h"
 #include "files/CountedField.h"
@@ -74,11 +76,8 @@ void frmVorg::PrepareDialog(const char* title, const char* filter, const char* d
 }
 
 void frmVorg::ShowFileError(const QString& doing, const QString& path, const FileError& error) {
-    QString text = doing + QStringLiteral(":\n") + path + QStringLiteral("\n\n");
-    if (error.position > 0) {
-        text += QStringLiteral("Posición %1: ").arg(error.position);
-    }
-    text += QString::fromStdString(error.what) + QLatin1Char('.');
+    QString text = doing + QStringLiteral(":\n") + QDir::toNativeSeparators(path) +
+                   QStringLiteral("\n\n") + Described(error);
     Ask(text, MB_OK + MB_ICONWARNING, texts::kAttention);
 }
 

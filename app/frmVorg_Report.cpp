@@ -21,7 +21,7 @@ void frmVorg::cmdImprimir_Click() {
         if (window != nullptr) {
             window->Ask(QStringLiteral("El informe quedó escrito en\n%1\npero no se pudo abrir un "
                                        "editor de textos para mostrarlo.")
-                            .arg(path),
+                            .arg(QDir::toNativeSeparators(path)),
                         MB_OK + MB_ICONWARNING, texts::kAttention);
         }
     });

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QDir>
 
+#include "app/Messages.h"
 #include "app/Texts.h"
 #include "app/frmVorg.h"
 #include "platform/Windows1252.h"
@@ -28,10 +29,6 @@ QString LossWarning(int unsaved) {
                         : QStringLiteral("Se perderán %1 vorgicaciones no grabadas.").arg(unsaved);
 }
 
-QString Where(const FileError& error) {
-    return error.position > 0 ? QStringLiteral("Posición %1: ").arg(error.position) : QString();
-}
-
 }  // namespace
 
 // True when the grader restored one; the others stay for a later start.
@@ -46,6 +43,8 @@ bool frmVorg::OfferUnfinishedJournals() {
         if (journal.CanRestore() && OfferRestore(journal)) {
             session_.Restore(ReplayJournal(journal.contents), journal.contents.Unsaved());
             journal_.Adopt(std::move(journal));
+            // The dialogs start where they would have, had the program not stopped.
+            cmdlgFile.FileName = session_.GradesFile();
             return true;
         }
     }
@@ -76,13 +75,12 @@ bool frmVorg::OfferRestore(UnfinishedJournal& journal) {
 
 // What could be read before the damage is offered next; the journal itself is kept as it is.
 void frmVorg::ReportDamagedJournal(const UnfinishedJournal& journal) {
-    const FileError& damage = *journal.contents.damage;
     QString text =
         QStringLiteral(
             "El diario de vorgicaciones no grabadas\n%1\nestá dañado y no se pudo leer "
-            "entero.\n%2%3.\n\nQuedó guardado, sin cambios, en\n%4")
-            .arg(QDir::toNativeSeparators(journal.path), Where(damage),
-                 QString::fromStdString(damage.what), QDir::toNativeSeparators(journal.aside));
+            "entero.\n%2\n\nQuedó guardado, sin cambios, en\n%3")
+            .arg(QDir::toNativeSeparators(journal.path), Described(*journal.contents.damage),
+                 QDir::toNativeSeparators(journal.aside));
     if (journal.CanRestore()) {
         text += QStringLiteral("\n\nLo que se pudo leer antes del daño se ofrece a continuación.");
     }

@@ -1,4 +1,5 @@
 // Saving the grades file.
+#include <QDir>
 #include <QFileInfo>
 
 #include "app/Texts.h"
@@ -53,7 +54,7 @@ bool frmVorg::AcceptsSaveTarget(const QString& target) {
     const QString doing = QStringLiteral("No se pudo grabar la vorgicación");
     if (target.isEmpty()) {
         Ask(doing + QStringLiteral(":\n%1\n\nEl nombre no tiene nada antes del primer punto.")
-                        .arg(cmdlgFile.FileName),
+                        .arg(QDir::toNativeSeparators(cmdlgFile.FileName)),
             MB_OK + MB_ICONWARNING, texts::kAttention);
         return false;
     }
@@ -65,7 +66,8 @@ bool frmVorg::AcceptsSaveTarget(const QString& target) {
         (!CutsChosenName(cmdlgFile.FileName) && session_.IsOwnFile(target))) {
         return true;
     }
-    return Ask(QStringLiteral("Ya existe el archivo\n%1\n\nLo reemplaza ?").arg(target),
+    return Ask(QStringLiteral("Ya existe el archivo\n%1\n\nLo reemplaza ?")
+                   .arg(QDir::toNativeSeparators(target)),
                MB_YESNO + MB_ICONQUESTION + MB_DEFBUTTON2, texts::kAttention) == IDYES;
 }
 

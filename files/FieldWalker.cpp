@@ -54,8 +54,8 @@ std::int64_t FieldWalker::Integer(FieldName field, int low, int high, int bits) 
     }
     if (*integer < low || *integer > high) {
         throw ErrorAt(at, field,
-                      "vale " + std::to_string(*integer) + ", fuera de " + std::to_string(low) +
-                          " a " + std::to_string(high));
+                      "vale " + std::to_string(*integer) + ", fuera del rango de " +
+                          std::to_string(low) + " a " + std::to_string(high));
     }
     return *integer;
 }

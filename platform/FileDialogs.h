@@ -26,6 +26,7 @@ struct FileDialogSettings {
     QString DefaultExt;
     int Flags = 0;
     QString FileName;  // the path chosen last, where the dialog starts
+    QString InitDir;   // where the dialog starts while FileName names no folder
 };
 
 // Modal open and save dialogs.

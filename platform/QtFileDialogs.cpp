@@ -42,8 +42,14 @@ void ConfigureFileDialog(QFileDialog& dialog, const FileDialogSettings& settings
                                                               : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite,
                      (settings.Flags & cdlOFNOverwritePrompt) == 0);
+    // The folder and the name apart: a dialog given a whole path may keep its own folder (the
+    // program's working folder, on Windows) and take the path as a name.
     if (!settings.FileName.isEmpty()) {
-        dialog.selectFile(settings.FileName);
+        const QFileInfo chosen(settings.FileName);
+        dialog.setDirectory(chosen.absolutePath());
+        dialog.selectFile(chosen.fileName());
+    } else if (!settings.InitDir.isEmpty()) {
+        dialog.setDirectory(settings.InitDir);
     }
 }
 

@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                               [] {
                                   return WithStudent(3, {"61", "\xFF"});
                               },
-                              48, "la fila del estudiante 3 vale 61, fuera de 0 a 60"},
+                              48, "la fila del estudiante 3 vale 61, fuera del rango de 0 a 60"},
                     ErrorCase{"negative_row",
                               [] {
                                   return WithStudent(3, {"-1", "\xFF"});
@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                               },
                               48, "no cabe en un entero de 16 bits"},
                     ErrorCase{"situation_number_15", [] { return WithSituationNumber(1, "15"); },
-                              330, "el número de la situación 1 vale 15, fuera de 0 a 14"},
+                              330, "el número de la situación 1 vale 15, fuera del rango de 0 a 14"},
                     ErrorCase{"negative_situation_number",
                               [] { return WithSituationNumber(2, "-1"); }, 340, "vale -1"},
                     ErrorCase{"no_listed_student",

@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                               [] { return test::WorkedGradesFile().substr(0, 152); }, 152,
                               "antes de este campo: la cantidad de situaciones"},
                     ErrorCase{"row_61", FieldChanged(29, " 61"), 29,
-                              "la fila del estudiante 1 vale 61, fuera de 0 a 60"},
+                              "la fila del estudiante 1 vale 61, fuera del rango de 0 a 60"},
                     ErrorCase{"row_beyond_16_bits", FieldChanged(91, " 70000"), 91,
                               "la fila del estudiante 2 no cabe en un entero de 16 bits"},
                     ErrorCase{"short_grade_string", Changed(75, "\x0E"), 75,
@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ErrorCase{"more_situations_than_records", FieldChanged(153, " 3"), 167,
                               "antes de este campo: el número de la situación 3"},
                     ErrorCase{"situation_number_15", FieldChanged(163, " 15"), 163,
-                              "el número de la situación 2 vale 15, fuera de 0 a 14"},
+                              "el número de la situación 2 vale 15, fuera del rango de 0 a 14"},
                     ErrorCase{"situation_number_beyond_32_bits", FieldChanged(158, " 3000000000"),
                               158, "el número de la situación 1 no cabe en un entero de 32 bits"}),
     [](const auto& info) { return std::string(info.param.name); });

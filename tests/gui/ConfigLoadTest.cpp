@@ -1,3 +1,5 @@
+#include <QDir>
+
 #include "gui/WindowTest.h"
 
 namespace zem::test {
@@ -117,8 +119,11 @@ TEST_F(ConfigLoadTest, AMissingFileChangesNothing) {
     Configure(PathOf(QStringLiteral("missing.txt")));
     EXPECT_EQ(State(), before);
     ASSERT_EQ(doubles_.boxes.shown.size(), 2u);
-    EXPECT_TRUE(doubles_.boxes.shown[1].text.contains(PathOf(QStringLiteral("missing.txt.cfg"))));
-    EXPECT_TRUE(doubles_.boxes.shown[1].text.contains(QStringLiteral("no se pudo abrir")));
+    // The path as the system writes it, and the reason a sentence of its own.
+    EXPECT_EQ(doubles_.boxes.shown[1].text,
+              QStringLiteral("No se pudo cargar la configuración:\n%1\n\nNo se pudo abrir el "
+                             "archivo (no existe).")
+                  .arg(QDir::toNativeSeparators(PathOf(QStringLiteral("missing.txt.cfg")))));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QTableView>
 #include <QTest>
 
 #include "gui/WindowTest.h"
@@ -321,7 +322,8 @@ TEST_F(KeyGradingTest, EnterEndsTheExamOnlyWhereTheCheckDoes) {
     }
 }
 
-TEST_F(KeyGradingTest, TheEyePressedFromTheKeyboardPutsTheFocusOnR) {
+// Pressed with a key or with the mouse, the eye leaves the focus on R, where digits grade.
+TEST_F(KeyGradingTest, TheEyePutsTheFocusOnR) {
     Pick("cmbSituaciones", 1);
     Button("cmdVer")->setFocus();
     Press({Qt::Key_Space});
@@ -330,8 +332,55 @@ TEST_F(KeyGradingTest, TheEyePressedFromTheKeyboardPutsTheFocusOnR) {
 
     Pick("cmbSituaciones", 2);
     List("cmbSituaciones")->setFocus();
-    Click("cmdVer");  // by the mouse the focus goes where the mouse puts it, as always
-    EXPECT_NE(Focused(), QStringLiteral("optR(4)"));
+    Click("cmdVer");
+    EXPECT_EQ(Focused(), QStringLiteral("optR(4)"));
+    Press(Char('2'));
+    EXPECT_EQ(Code({0, 2}, kColumnR), '2');
+}
+
+// A digit held down grades one criterion: the presses the keyboard repeats grade nothing.
+TEST_F(KeyGradingTest, AHeldKeyGradesOnce) {
+    for (const char held : {'2', '='}) {
+        ShowWithMouse({1, 0}, 0);
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        const int key = held == '2' ? Qt::Key_2 : Qt::Key_Equal;
+        for (int press = 0; press < 20; ++press) {
+            QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, QString(QLatin1Char(held)),
+                            press > 0);
+            QApplication::sendEvent(QApplication::focusWidget(), &event);
+        }
+        const char graded = held == '2' ? '2' : '=';
+        EXPECT_EQ(Code({1, 0}, kColumnR), graded) << held;
+        EXPECT_EQ(Code({1, 0}, kColumnP), held == '=' ? '=' : '-') << held;
+        EXPECT_EQ(Code({1, 1}, kColumnR), '-') << held;  // the next answer untouched
+    }
+}
+
+// Enter, and a click in the planilla, leave the focus where the next digit belongs: on the first
+// criterion left to grade.
+TEST_F(KeyGradingTest, AnAnswerShownHasTheFocusOnItsFirstCriterionLeftToGrade) {
+    ShowWithMouse({0, 1}, 0);
+    Grade("optR", 2);
+    Grade("optJ", 2);  // "2 - 2"
+    ShowWithMouse({0, 0}, 0);
+    Press(Char('='));  // on to the next answer left to grade
+    EXPECT_EQ(Shown(), (AnswerAt{0, 1}));
+    EXPECT_EQ(Focused(), QStringLiteral("optP(4)"));
+    Press(Char('1'));
+    EXPECT_EQ(Code({0, 1}, kColumnP), '1');
+    EXPECT_EQ(Code({0, 1}, kColumnR), '2');
+
+    ShowWithMouse({1, 2}, 0);
+    Grade("optR", 3);
+    window_->ShowPlanilla();
+    auto* planilla = window_->findChild<QTableView*>(QStringLiteral("tblPlanilla"));
+    ASSERT_NE(planilla, nullptr);
+    const QModelIndex cell = planilla->model()->index(1 + 1, 2);
+    QTest::mouseClick(planilla->viewport(), Qt::LeftButton, {},
+                      planilla->visualRect(cell).center());
+    EXPECT_EQ(Shown(), (AnswerAt{1, 2}));
+    EXPECT_EQ(Focused(), QStringLiteral("optP(4)"));
 }
 
 // Elsewhere every key keeps its meaning: a digit on a button grades nothing.

@@ -101,7 +101,7 @@ TEST_F(UnsavedGradesTest, ANamedPipeIsRefusedWithoutWaiting) {
     Click("cmdConfig");
     EXPECT_EQ(State(), before);
     EXPECT_TRUE(
-        doubles_.boxes.shown.back().text.contains(QStringLiteral("no es un archivo común")));
+        doubles_.boxes.shown.back().text.contains(QStringLiteral("\n\nNo es un archivo común")));
 
     const QString save_pipe = PathOf(QStringLiteral("curso.zem"));
     ASSERT_EQ(mkfifo(QFile::encodeName(save_pipe).constData(), 0600), 0);
@@ -109,7 +109,7 @@ TEST_F(UnsavedGradesTest, ANamedPipeIsRefusedWithoutWaiting) {
     Answer(IDOK);
     EXPECT_FALSE(window_->cmdGrabar_Click());
     EXPECT_TRUE(
-        doubles_.boxes.shown.back().text.contains(QStringLiteral("no es un archivo común")));
+        doubles_.boxes.shown.back().text.contains(QStringLiteral("\n\nNo es un archivo común")));
     EXPECT_TRUE(session_->HasUnsavedGrades());
 }
 
