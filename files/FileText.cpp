@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <cerrno>
 
 #include "files/SystemErrors.h"
@@ -102,11 +103,24 @@ Parsed<Text> ReadFileText(const QString& path) {
     if (std::optional<FileError> error = OpenRegular(file, path)) {
         return *error;
     }
-    const QByteArray bytes = file.read(kLongestUsefulFile);
-    if (file.error() != QFileDevice::NoError) {
-        return SystemError("no se pudo leer el archivo");
+    // Read straight into the text, no more than the file holds: a buffer of the largest size
+    // for every file would cost more than reading it (the coordinator's program reads
+    // thousands).
+    Text text(static_cast<std::size_t>(std::clamp<qint64>(file.size(), 0, kLongestUsefulFile)),
+              '\0');
+    qint64 read = 0;
+    while (read < static_cast<qint64>(text.size())) {
+        const qint64 got = file.read(text.data() + read, static_cast<qint64>(text.size()) - read);
+        if (got < 0) {
+            return SystemError("no se pudo leer el archivo");
+        }
+        if (got == 0) {
+            break;  // the file became shorter while it was read
+        }
+        read += got;
     }
-    return Text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    text.resize(static_cast<std::size_t>(read));
+    return text;
 }
 
 std::optional<FileError> NotARegularFile(const QString& path) {

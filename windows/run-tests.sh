@@ -9,7 +9,8 @@ build=$2
 tests="$build/wine-tests"
 
 rm -rf "$tests"
-"$here/lay-out.sh" "$qt" "$tests" "$build"/*_test.exe
+# The coordinator's program goes beside the tests that run it.
+"$here/lay-out.sh" "$qt" "$tests" "$build"/*_test.exe "$build/vorgicaciones-acuerdo.exe"
 cp "$qt/plugins/platforms/qoffscreen.dll" "$tests/platforms/"
 
 # gtest's closing lines, e.g. "[  PASSED  ] 12 tests." (wine's output ends lines in CR LF).
