@@ -117,6 +117,8 @@ QVariant PlanillaModel::AnswerData(AnswerAt at, int role) const {
             font.setBold(at == selected_);
             return font;
         }
+        case kCurrentRole:
+            return at == selected_;
         case Qt::ToolTipRole:
         case Qt::AccessibleTextRole:
             return QStringLiteral("%1, %2: %3, %4")
@@ -163,6 +165,14 @@ QVariant PlanillaModel::TotalsData(int situation, int role) const {
 }
 
 QVariant PlanillaModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    // The current answer's student and situation stand out in the headers too.
+    if (role == Qt::FontRole) {
+        QFont font;
+        font.setBold(section == (orientation == Qt::Horizontal
+                                     ? selected_.situation
+                                     : kFirstStudentRow + selected_.student));
+        return font;
+    }
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole) {
         return {};
     }
@@ -198,16 +208,25 @@ void PlanillaModel::OnGradeChanged(int student, int situation) {
     emit ProgressChanged();
 }
 
+QModelIndex PlanillaModel::CurrentCell() const {
+    if (selected_.student < 0 || selected_.situation < 0 || selected_.student >= Students() ||
+        selected_.situation >= columnCount()) {
+        return {};
+    }
+    return index(kFirstStudentRow + selected_.student, selected_.situation);
+}
+
 void PlanillaModel::OnSelectionChanged() {
-    const AnswerAt before = selected_;
+    const QModelIndex before = CurrentCell();
     selected_ = {session_.State().student, session_.State().situation};
-    for (const AnswerAt at : {before, selected_}) {
-        if (at.student >= 0 && at.situation >= 0 && at.student < Students() &&
-            at.situation < columnCount()) {
-            const QModelIndex cell = index(kFirstStudentRow + at.student, at.situation);
-            emit dataChanged(cell, cell, {Qt::FontRole});
+    for (const QModelIndex& cell : {before, CurrentCell()}) {
+        if (cell.isValid()) {
+            emit dataChanged(cell, cell, {Qt::FontRole, kCurrentRole});
+            emit headerDataChanged(Qt::Vertical, cell.row(), cell.row());
+            emit headerDataChanged(Qt::Horizontal, cell.column(), cell.column());
         }
     }
+    emit CurrentAnswerChanged();
 }
 
 void PlanillaModel::Reset() {

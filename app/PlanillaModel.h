@@ -15,6 +15,9 @@ class PlanillaModel : public QAbstractTableModel {
     Q_OBJECT
 
   public:
+    // True for the cell of the answer the grading window is on.
+    static constexpr int kCurrentRole = Qt::UserRole;
+
     explicit PlanillaModel(const GradingSession& session, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -25,6 +28,8 @@ class PlanillaModel : public QAbstractTableModel {
 
     // The answer a cell shows; nothing for the totals row.
     std::optional<AnswerAt> AnswerOf(const QModelIndex& index) const;
+    // The cell of the answer the grading window is on; invalid when it is on none.
+    QModelIndex CurrentCell() const;
     // Answers done (graded in all three criteria, or "=" in all three) of the answers to grade,
     // in the whole exam and in one situation.
     std::pair<int, int> Progress() const;
@@ -36,6 +41,7 @@ class PlanillaModel : public QAbstractTableModel {
 
   signals:
     void ProgressChanged();
+    void CurrentAnswerChanged();
 
   private:
     void OnGradeChanged(int student, int situation);

@@ -3,17 +3,44 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 
 namespace zem {
 
+namespace {
+
+constexpr int kWidestColumn = 160;
+constexpr int kWidestName = 240;
+
+// Paints a cell with its state colour always, never a selection's fill, and frames the answer
+// the grading window is on.
+class PlanillaDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem plain(option);
+        plain.state &= ~QStyle::State_Selected;
+        QStyledItemDelegate::paint(painter, plain, index);
+        if (index.data(PlanillaModel::kCurrentRole).toBool()) {
+            painter->save();
+            painter->setPen(QPen(Qt::black, 2));
+            painter->drawRect(option.rect.adjusted(1, 1, -1, -1));
+            painter->restore();
+        }
+    }
+};
+
+}  // namespace
+
 frmPlanilla::frmPlanilla(const GradingSession& session, QWidget* parent)
-    : QWidget(parent, Qt::Window), model_(session) {
-    setObjectName(QStringLiteral("frmPlanilla"));
-    setWindowTitle(QStringLiteral("Planilla"));
+    : SideWindow("frmPlanilla", QStringLiteral("Planilla"), parent), model_(session) {
     progress_ = new QLabel(this);
     progress_->setObjectName(QStringLiteral("lblProgreso"));
     table_ = new QTableView(this);
@@ -21,7 +48,10 @@ frmPlanilla::frmPlanilla(const GradingSession& session, QWidget* parent)
     table_->setAccessibleName(QStringLiteral("Planilla de vorgicaciones"));
     table_->setModel(&model_);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The current answer is marked by the cells themselves; a selection's fill would hide the
+    // state colour of the cell clicked.
+    table_->setSelectionMode(QAbstractItemView::NoSelection);
+    table_->setItemDelegate(new PlanillaDelegate(table_));
     table_->setTabKeyNavigation(false);
     // Sized to the contents once per sheet, not at every grade: a grade changes one cell, and
     // measuring the whole table again at each key would take longer than a frame.
@@ -29,6 +59,10 @@ frmPlanilla::frmPlanilla(const GradingSession& session, QWidget* parent)
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
     connect(&model_, &QAbstractItemModel::modelReset, table_,
             [this] { table_->resizeColumnsToContents(); });
+    // A name or a label of 255 characters would make its header as wide as the screen: it is cut
+    // with "…", and shown whole in its tooltip.
+    table_->horizontalHeader()->setMaximumSectionSize(kWidestColumn);
+    table_->verticalHeader()->setMaximumWidth(kWidestName);
     table_->resizeColumnsToContents();
     progress_->setBuddy(table_);
 
@@ -36,17 +70,20 @@ frmPlanilla::frmPlanilla(const GradingSession& session, QWidget* parent)
     layout->addWidget(progress_);
     layout->addWidget(table_, 1);
     layout->addWidget(Legend());
+    AddCloseButton(*layout);
 
     connect(&model_, &PlanillaModel::ProgressChanged, this, &frmPlanilla::ShowProgress);
+    connect(&model_, &PlanillaModel::CurrentAnswerChanged, this,
+            &frmPlanilla::FollowTheCurrentAnswer);
     // A click on a cell, or Enter on the current one, chooses its answer.
     connect(table_, &QTableView::clicked, this, &frmPlanilla::Choose);
     connect(table_, &QTableView::activated, this, &frmPlanilla::Choose);
     ShowProgress();
-    FitToContents();
+    FollowTheCurrentAnswer();
+    resize(WantedSize());
 }
 
-// As wide as the table (up to the screen's width) and tall enough for twenty students.
-void frmPlanilla::FitToContents() {
+QSize frmPlanilla::WantedSize() const {
     constexpr int kRowsInSight = 21;
     const int width = table_->verticalHeader()->sizeHint().width() +
                       table_->horizontalHeader()->length() + table_->frameWidth() * 2 +
@@ -54,9 +91,18 @@ void frmPlanilla::FitToContents() {
                       layout()->contentsMargins().left() + layout()->contentsMargins().right();
     const int height = table_->horizontalHeader()->sizeHint().height() +
                        kRowsInSight * table_->verticalHeader()->defaultSectionSize() +
-                       progress_->sizeHint().height() + 120;
-    const QRect screen = this->screen()->availableGeometry();
-    resize(std::clamp(width, 480, screen.width() - 40), std::min(height, screen.height() - 80));
+                       progress_->sizeHint().height() + 160;
+    return {std::max(width, 480), height};
+}
+
+// The keyboard's place in the table follows the grading window's answer, so that arrows and Enter
+// start from there.
+void frmPlanilla::FollowTheCurrentAnswer() {
+    const QModelIndex current = model_.CurrentCell();
+    if (current.isValid()) {
+        table_->setCurrentIndex(current);
+        table_->scrollTo(current);
+    }
 }
 
 void frmPlanilla::ShowProgress() {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QWidget>
-
 #include "app/PlanillaModel.h"
+#include "app/SideWindow.h"
 
 class QLabel;
 class QTableView;
@@ -12,20 +11,22 @@ namespace zem {
 // "Planilla": a window beside the grading window with every answer of the exam, coloured by
 // where it stands, and the totals. A click or Enter on an answer asks the grading window to show
 // it; the planilla itself never changes a grade.
-class frmPlanilla : public QWidget {
+class frmPlanilla : public SideWindow {
     Q_OBJECT
 
   public:
     frmPlanilla(const GradingSession& session, QWidget* parent);
 
     QTableView* Table() const { return table_; }
+    // As wide as the table and tall enough for twenty students; the screen has the last word.
+    QSize WantedSize() const;
 
   signals:
     void AnswerChosen(zem::AnswerAt at);
 
   private:
     void ShowProgress();
-    void FitToContents();
+    void FollowTheCurrentAnswer();
     void Choose(const QModelIndex& index);
     QWidget* Legend();
 

@@ -1,5 +1,6 @@
 #include "app/frmTeclas.h"
 
+#include <QBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
 
@@ -21,41 +22,51 @@ constexpr KeyLine kKeys[] = {
     {"=  o  N", "NR en los tres criterios, y pasa a la respuesta siguiente"},
     {"Av Pág / Re Pág", "la situación siguiente / anterior"},
     {"Ctrl + Av Pág / Re Pág", "el estudiante siguiente / anterior"},
-    {"Intro", "la próxima respuesta sin terminar"},
+    {"Intro",
+     "la próxima respuesta con un criterio sin vorgicar, con el foco en él; si no queda ninguna, "
+     "lo mismo que \"verifica\""},
     {"F3",
      "cambia el orden: por estudiante (todas sus situaciones) o por situación (todos los "
      "estudiantes)"},
-    {"F1", "esta ayuda"},
+    {"F1", "esta ayuda; en ella, vuelve a la ventana de vorgicación"},
     {"F2", "la planilla con todas las respuestas"},
 };
 
 }  // namespace
 
-frmTeclas::frmTeclas(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setObjectName(QStringLiteral("frmTeclas"));
-    setWindowTitle(QStringLiteral("Vorgicar con el teclado"));
-    auto* grid = new QGridLayout(this);
+frmTeclas::frmTeclas(QWidget* parent)
+    : SideWindow("frmTeclas", QStringLiteral("Vorgicar con el teclado"), parent) {
+    auto* layout = new QVBoxLayout(this);
     auto* intro = new QLabel(
-        QStringLiteral("Con los criterios a la vista (pulse el ojo; con la barra espaciadora el "
-                       "foco va al criterio R) y el foco en uno de ellos:"),
+        QStringLiteral("Con los criterios a la vista (pulse el ojo: el foco va al criterio R) y el "
+                       "foco en uno de ellos:"),
         this);
     intro->setWordWrap(true);
-    grid->addWidget(intro, 0, 0, 1, 2);
-    int row = 1;
+    layout->addWidget(intro);
+    auto* grid = new QGridLayout;
+    int row = 0;
     for (const KeyLine& line : kKeys) {
         auto* keys =
             new QLabel(QStringLiteral("<b>%1</b>").arg(QString::fromUtf8(line.keys)), this);
         auto* does = new QLabel(QString::fromUtf8(line.does), this);
         does->setWordWrap(true);
+        // Both from the top of their row: a label centres its text by default, and a description
+        // on two lines would put its first line below the keys' line.
+        keys->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        does->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         grid->addWidget(keys, row, 0, Qt::AlignTop);
-        grid->addWidget(does, row, 1);
+        grid->addWidget(does, row, 1, Qt::AlignTop);
         ++row;
     }
-    auto* rest = new QLabel(
-        QStringLiteral("En las listas y los botones cada tecla hace lo de siempre."), this);
-    rest->setWordWrap(true);
-    grid->addWidget(rest, row, 0, 1, 2);
     grid->setColumnStretch(1, 1);
+    layout->addLayout(grid);
+    auto* rest = new QLabel(
+        QStringLiteral("En las listas y los botones cada tecla hace lo de siempre. Esc cierra esta "
+                       "ventana; F1 o F2 vuelven a la ventana de vorgicación."),
+        this);
+    rest->setWordWrap(true);
+    layout->addWidget(rest);
+    AddCloseButton(*layout);
     resize(520, sizeHint().height());
 }
 

@@ -25,6 +25,7 @@ namespace zem {
 
 class frmPlanilla;
 class frmTeclas;
+class SideWindow;
 
 // The grading window: a view of the grading session and the commands on it. Its two lists show
 // the session's index, and every command is one handler below, named after its control and
@@ -142,7 +143,8 @@ class frmVorg : public QWidget {
 
     // The windows beside this one (frmVorg_Views.cpp).
     void AddViewCommands();
-    void PlaceBelow(QWidget& window);
+    void OpenBeside(SideWindow& window, QSize wanted);
+    void ShowKeepingTheKeyboard(SideWindow& window);
     void ShowChosenAnswer(AnswerAt at);
 
     // Grades an earlier run left unsaved (frmVorg_Restore.cpp).

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "app/FittedTexts.h"
 #include "app/GradeOptions.h"
 #include "app/Pictures.h"
 #include "app/SansFamilies.h"
@@ -157,7 +158,7 @@ QToolButton* frmVorg::AddButton(const char* name, const QString& caption, const 
 
 // A list is named by the caption above it, for screen readers too.
 QComboBox* frmVorg::AddList(const char* name, QRect twips, QLabel* caption) {
-    auto* list = new QComboBox(this);
+    auto* list = new FittedComboBox(this);
     caption->setBuddy(list);
     list->setAccessibleName(caption->text());
     list->setObjectName(QString::fromLatin1(name));
@@ -171,7 +172,7 @@ frmVorg::Criterion frmVorg::AddCriterion(const char* frame_name, const char* opt
                                          const QString& caption, QRect twips, Column column) {
     Criterion criterion;
     criterion.column = column;
-    criterion.frame = new QGroupBox(caption, this);
+    criterion.frame = new CriterionFrame(caption, this);
     criterion.frame->setObjectName(QString::fromLatin1(frame_name));
     criterion.frame->setFont(SansFont(kWindowFontPoints, true));
     criterion.frame->setGeometry(Pixels(twips));

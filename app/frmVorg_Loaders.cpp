@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QLabel>
 
+#include "app/FittedTexts.h"
 #include "app/Messages.h"
 #include "app/Texts.h"
 #include "app/frmVorg.h"
@@ -121,24 +122,24 @@ void frmVorg::ShowHeader() {
     const auto labelled = [](const char* prefix, const Text& text) {
         return QString::fromUtf8(prefix) + FromWindows1252(text);
     };
-    lblIdZEM->setText(labelled(texts::kIdZEM, sheet.strIdZEM));
-    lblfechaZEM->setText(labelled(texts::kFecha, sheet.strFechaZEM));
-    lblCorrector->setText(labelled(texts::kCorrector, sheet.strCorrector));
+    SetFittedText(*lblIdZEM, labelled(texts::kIdZEM, sheet.strIdZEM));
+    SetFittedText(*lblfechaZEM, labelled(texts::kFecha, sheet.strFechaZEM));
+    SetFittedText(*lblCorrector, labelled(texts::kCorrector, sheet.strCorrector));
     if (session_.State().source == SheetSource::kConfiguration) {
-        lblIdCorrector->setText(labelled(texts::kIdCorrConfig, sheet.strIdCorrector));
-        lblCorrNo->setText(labelled(texts::kCorrNo, sheet.strCorrNo + " "));
+        SetFittedText(*lblIdCorrector, labelled(texts::kIdCorrConfig, sheet.strIdCorrector));
+        SetFittedText(*lblCorrNo, labelled(texts::kCorrNo, sheet.strCorrNo + " "));
     } else {
-        lblIdCorrector->setText(labelled(texts::kIdCorrGrades, sheet.strIdCorrector));
-        lblCorrNo->setText(labelled(texts::kCorrNo, sheet.strCorrNo));
+        SetFittedText(*lblIdCorrector, labelled(texts::kIdCorrGrades, sheet.strIdCorrector));
+        SetFittedText(*lblCorrNo, labelled(texts::kCorrNo, sheet.strCorrNo));
     }
 }
 
 void frmVorg::ClearSheet() {
-    lblIdZEM->setText(QString::fromUtf8(texts::kIdZEM));
-    lblfechaZEM->setText(QString::fromUtf8(texts::kFecha));
-    lblCorrector->setText(QString::fromUtf8(texts::kCorrector));
-    lblIdCorrector->setText(QString::fromUtf8(texts::kIdCorrConfig));
-    lblCorrNo->setText(QString::fromUtf8(texts::kCorrNo));
+    SetFittedText(*lblIdZEM, QString::fromUtf8(texts::kIdZEM));
+    SetFittedText(*lblfechaZEM, QString::fromUtf8(texts::kFecha));
+    SetFittedText(*lblCorrector, QString::fromUtf8(texts::kCorrector));
+    SetFittedText(*lblIdCorrector, QString::fromUtf8(texts::kIdCorrConfig));
+    SetFittedText(*lblCorrNo, QString::fromUtf8(texts::kCorrNo));
     cmbEstudiantes->clear();
     cmbSituaciones->clear();
 }

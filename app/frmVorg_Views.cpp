@@ -1,9 +1,11 @@
 // The windows beside the grading window: the planilla (F2, or "Planilla" in the window's context
 // menu) and the keys that grade (F1).
 #include <QAction>
+#include <QApplication>
 #include <QScreen>
 #include <QTableView>
 
+#include "app/WindowPlacement.h"
 #include "app/frmPlanilla.h"
 #include "app/frmTeclas.h"
 #include "app/frmVorg.h"
@@ -26,33 +28,42 @@ void frmVorg::ShowPlanilla() {
     if (planilla_ == nullptr) {
         planilla_ = new frmPlanilla(session_, this);
         connect(planilla_, &frmPlanilla::AnswerChosen, this, &frmVorg::ShowChosenAnswer);
-        PlaceBelow(*planilla_);
+        OpenBeside(*planilla_, planilla_->WantedSize());
     }
-    planilla_->show();
-    planilla_->raise();
-    planilla_->activateWindow();
-}
-
-// A window beside this one opens below it, where it hides nothing of it, when there is room for
-// it there; otherwise where the desktop puts new windows.
-void frmVorg::PlaceBelow(QWidget& window) {
-    const QRect screen = this->screen()->availableGeometry();
-    const QPoint corner = frameGeometry().bottomLeft() + QPoint(0, 1);
-    // Room for the window's own frame too, which it does not have before it is first shown.
-    constexpr int kTitleBar = 40;
-    if (corner.y() + window.height() + kTitleBar <= screen.bottom()) {
-        window.resize(std::max(window.width(), frameGeometry().width()), window.height());
-        window.move(corner);
-    }
+    ShowKeepingTheKeyboard(*planilla_);
 }
 
 void frmVorg::ShowKeys() {
     if (keys_ == nullptr) {
         keys_ = new frmTeclas(this);
-        PlaceBelow(*keys_);
+        OpenBeside(*keys_, keys_->size());
     }
-    keys_->show();
-    keys_->raise();
+    ShowKeepingTheKeyboard(*keys_);
+}
+
+// The window opens in front, and the keyboard stays where it was: a platform that gives the new
+// window the keyboard all the same (or a window manager that does) is overruled.
+void frmVorg::ShowKeepingTheKeyboard(SideWindow& window) {
+    QWidget* const focused = QApplication::focusWidget();
+    window.ShowBeside();
+    if (focused != nullptr && focused->window() == this) {
+        activateWindow();
+        focused->setFocus(Qt::ActiveWindowFocusReason);
+    }
+}
+
+// A window that serves this one goes where it covers nothing of it, sized to the room there; F1
+// and F2 in it bring the keyboard back here.
+void frmVorg::OpenBeside(SideWindow& window, QSize wanted) {
+    connect(&window, &SideWindow::BackToGrading, this, [this] {
+        raise();
+        activateWindow();
+    });
+    const QRect frame = frameGeometry();
+    const QRect inside = geometry();
+    const QMargins margins(inside.left() - frame.left(), inside.top() - frame.top(),
+                           frame.right() - inside.right(), frame.bottom() - inside.bottom());
+    window.setGeometry(PlaceBeside(screen()->availableGeometry(), frame, margins, wanted));
 }
 
 // An answer chosen in the planilla: shown here as the keys show one, with this window in front.

@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 #include <set>
@@ -34,6 +35,11 @@ class PlanillaTest : public WindowTest {
     }
     QString Progress() {
         return window_->findChild<QLabel*>(QStringLiteral("lblProgreso"))->text();
+    }
+    void ShowAnswerByMouse(int student, int situation) {
+        Pick("cmbEstudiantes", student);
+        Pick("cmbSituaciones", situation);
+        Click("cmdVer");
     }
     void GradeAt(int student, int situation, int r, int p, int j) {
         Pick("cmbEstudiantes", student);
@@ -153,6 +159,68 @@ TEST_F(PlanillaTest, AClickOrEnterShowsTheAnswerInTheGradingWindow) {
                       table->visualRect(table->model()->index(0, 0)).center());  // the totals
     EXPECT_EQ(List("cmbSituaciones")->currentIndex(), 2);
     EXPECT_EQ(session_->Sheet().tblEstudiantes, before.tblEstudiantes);
+}
+
+// The answer the grading window is on is the one cell marked, its student and situation stand out
+// in the headers, and a clicked cell still shows its state's colour: nothing fills it over.
+TEST_F(PlanillaTest, TheCurrentAnswerIsTheOneCellMarked) {
+    QTableView* table = OpenPlanilla();
+    ASSERT_NE(table, nullptr);
+    GradeAt(1, 2, 2, 1, 3);
+    QAbstractItemModel* model = table->model();
+    for (int row = 1; row < model->rowCount(); ++row) {
+        for (int column = 0; column < model->columnCount(); ++column) {
+            EXPECT_EQ(model->index(row, column).data(PlanillaModel::kCurrentRole).toBool(),
+                      row == 2 && column == 2)
+                << row << "," << column;
+        }
+    }
+    const auto bold = [&](int section, Qt::Orientation orientation) {
+        return model->headerData(section, orientation, Qt::FontRole).value<QFont>().bold();
+    };
+    EXPECT_TRUE(bold(2, Qt::Vertical));
+    EXPECT_FALSE(bold(1, Qt::Vertical));
+    EXPECT_TRUE(bold(2, Qt::Horizontal));
+    EXPECT_FALSE(bold(0, Qt::Horizontal));
+
+    const QModelIndex clicked = model->index(2, 2);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(clicked).center());
+    const QRect cell = table->visualRect(clicked);
+    const QImage shown = table->viewport()->grab().toImage();
+    EXPECT_EQ(QColor(shown.pixel(cell.left() + 5, cell.top() + 4)),
+              PlanillaModel::ColourOf(AnswerState::kComplete));
+    EXPECT_EQ(QColor(shown.pixel(cell.left() + 1, cell.center().y())), QColor(Qt::black));
+}
+
+// The planilla and the keys open beside the grading window without taking its keyboard: Esc or
+// "Cerrar" close them, F1 and F2 in them give the keyboard back.
+TEST_F(PlanillaTest, TheWindowsBesideNeverTakeTheKeyboardNorCoverTheGradingWindow) {
+    ShowAnswerByMouse(0, 0);
+    Option("optR", 4)->setFocus();
+    for (const char* name : {"frmPlanilla", "frmTeclas"}) {
+        QTest::keyClick(QApplication::focusWidget(),
+                        std::string_view(name) == "frmPlanilla" ? Qt::Key_F2 : Qt::Key_F1);
+        QApplication::processEvents();  // the platform's own word on which window is active
+        auto* side = window_->findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(side, nullptr) << name;
+        EXPECT_TRUE(side->isVisible()) << name;
+        EXPECT_TRUE(side->testAttribute(Qt::WA_ShowWithoutActivating)) << name;
+        EXPECT_EQ(QApplication::focusWidget(), Option("optR", 4)) << name;
+        EXPECT_FALSE(side->frameGeometry().intersects(window_->frameGeometry())) << name;
+
+        QApplication::setActiveWindow(side);
+        QTest::keyClick(side, Qt::Key_F1);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), window_.get()) << name;
+        QApplication::setActiveWindow(side);
+        QTest::keyClick(side, Qt::Key_Escape);
+        EXPECT_FALSE(side->isVisible()) << name;
+        side->show();
+        side->findChild<QPushButton*>(QStringLiteral("cmdCerrar"))->click();
+        EXPECT_FALSE(side->isVisible()) << name;
+        Activate();
+        Option("optR", 4)->setFocus();
+    }
 }
 
 TEST_F(PlanillaTest, TheContextMenuOffersItAndF1TheKeys) {
