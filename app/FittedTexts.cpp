@@ -47,6 +47,26 @@ void FittedComboBox::paintEvent(QPaintEvent*) {
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
+FittedHeaderView::FittedHeaderView(Qt::Orientation orientation, QWidget* parent)
+    : QHeaderView(orientation, parent) {
+    setSectionsClickable(true);
+    setHighlightSections(false);
+}
+
+void FittedHeaderView::initStyleOptionForIndex(QStyleOptionHeader* option,
+                                               int logical_index) const {
+    QHeaderView::initStyleOptionForIndex(option, logical_index);
+    QFont font = this->font();
+    if (const QVariant section_font =
+            model()->headerData(logical_index, orientation(), Qt::FontRole);
+        section_font.canConvert<QFont>()) {
+        font = section_font.value<QFont>();
+    }
+    const int room = (orientation() == Qt::Horizontal ? sectionSize(logical_index) : width()) -
+                     2 * style()->pixelMetric(QStyle::PM_HeaderMargin, option, this);
+    option->text = QFontMetrics(font).elidedText(option->text, Qt::ElideRight, room);
+}
+
 CriterionFrame::CriterionFrame(const QString& caption, QWidget* parent)
     : QGroupBox(caption, parent) {}
 

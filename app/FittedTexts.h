@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QString>
 
 class QLabel;
@@ -28,6 +29,18 @@ class FittedComboBox : public QComboBox {
 
   private:
     void ShowCurrentWhole();
+};
+
+// A table's header whose section texts are cut with "…" where they do not fit their section
+// (the model gives them whole, for the tooltip).
+class FittedHeaderView : public QHeaderView {
+    Q_OBJECT
+
+  public:
+    FittedHeaderView(Qt::Orientation orientation, QWidget* parent);
+
+  protected:
+    void initStyleOptionForIndex(QStyleOptionHeader* option, int logical_index) const override;
 };
 
 // A frame whose caption underlines its access letter below the letters' descenders, where the

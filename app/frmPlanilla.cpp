@@ -9,6 +9,7 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
+#include "app/FittedTexts.h"
 
 namespace zem {
 
@@ -44,6 +45,8 @@ frmPlanilla::frmPlanilla(const GradingSession& session, QWidget* parent)
     progress_ = new QLabel(this);
     progress_->setObjectName(QStringLiteral("lblProgreso"));
     table_ = new QTableView(this);
+    table_->setHorizontalHeader(new FittedHeaderView(Qt::Horizontal, table_));
+    table_->setVerticalHeader(new FittedHeaderView(Qt::Vertical, table_));
     table_->setObjectName(QStringLiteral("tblPlanilla"));
     table_->setAccessibleName(QStringLiteral("Planilla de vorgicaciones"));
     table_->setModel(&model_);

@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
+#include <QScrollArea>
 
 namespace zem {
 
@@ -36,19 +37,21 @@ constexpr KeyLine kKeys[] = {
 
 frmTeclas::frmTeclas(QWidget* parent)
     : SideWindow("frmTeclas", QStringLiteral("Vorgicar con el teclado"), parent) {
-    auto* layout = new QVBoxLayout(this);
+    // The lines scroll, so that the window fits whatever room there is beside the grading window.
+    auto* lines = new QWidget;
+    auto* layout = new QVBoxLayout(lines);
     auto* intro = new QLabel(
         QStringLiteral("Con los criterios a la vista (pulse el ojo: el foco va al criterio R) y el "
                        "foco en uno de ellos:"),
-        this);
+        lines);
     intro->setWordWrap(true);
     layout->addWidget(intro);
     auto* grid = new QGridLayout;
     int row = 0;
     for (const KeyLine& line : kKeys) {
         auto* keys =
-            new QLabel(QStringLiteral("<b>%1</b>").arg(QString::fromUtf8(line.keys)), this);
-        auto* does = new QLabel(QString::fromUtf8(line.does), this);
+            new QLabel(QStringLiteral("<b>%1</b>").arg(QString::fromUtf8(line.keys)), lines);
+        auto* does = new QLabel(QString::fromUtf8(line.does), lines);
         does->setWordWrap(true);
         // Both from the top of their row: a label centres its text by default, and a description
         // on two lines would put its first line below the keys' line.
@@ -63,11 +66,18 @@ frmTeclas::frmTeclas(QWidget* parent)
     auto* rest = new QLabel(
         QStringLiteral("En las listas y los botones cada tecla hace lo de siempre. Esc cierra esta "
                        "ventana; F1 o F2 vuelven a la ventana de vorgicación."),
-        this);
+        lines);
     rest->setWordWrap(true);
     layout->addWidget(rest);
-    AddCloseButton(*layout);
-    resize(520, sizeHint().height());
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidget(lines);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* window = new QVBoxLayout(this);
+    window->addWidget(scroll, 1);
+    AddCloseButton(*window);
+    lines->adjustSize();
+    resize(540, lines->heightForWidth(520) + 60);
 }
 
 }  // namespace zem

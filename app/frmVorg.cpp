@@ -3,6 +3,8 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QSessionManager>
@@ -15,8 +17,16 @@
 namespace zem {
 
 namespace {
+
 constexpr int kClientWidth = 11970 / 15;
 constexpr int kClientHeight = 3285 / 15;
+
+// The grader's documents folder, or the home folder where there is none.
+QString GradersFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
 }  // namespace
 
 frmVorg::frmVorg(Platform& platform, GradingSession& session, RecoveryJournal& journal)
@@ -30,7 +40,7 @@ frmVorg::frmVorg(Platform& platform, GradingSession& session, RecoveryJournal& j
     setWindowTitle(QStringLiteral("Vorgicaciones del ZEM"));
     // Before any file, the dialogs open among the grader's documents, never in the program's
     // own folder.
-    cmdlgFile.InitDir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    cmdlgFile.InitDir = GradersFolder();
     resize(kClientWidth, kClientHeight);
     // Nothing moves when the window is resized: smaller than designed would hide commands.
     setMinimumSize(kClientWidth, kClientHeight);
