@@ -28,6 +28,10 @@ wineserver -w
 done
 [ -f "$installed/desinstalar.exe" ] || fail "no uninstaller"
 [ -f "$shortcut" ] || fail "no Start-menu entry"
+# The entry starts the program among the grader's documents (the shortcut's strings are UTF-16).
+documents=$(wine cmd /c echo "%USERPROFILE%\\Documents" | tr -d '\r')
+strings -e l "$shortcut" | grep -qixF "$documents" ||
+    fail "the Start-menu entry does not start in $documents: $(strings -e l "$shortcut" | tr '\n' ' ')"
 wine reg query "$key" /v UninstallString >/dev/null || fail "not registered under $key"
 echo "installer: $(find "$installed" -type f | wc -l) files in %LOCALAPPDATA%\\Programs\\Vorgicaciones," \
     "a Start-menu entry, registered under HKCU"

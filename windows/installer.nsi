@@ -22,31 +22,47 @@ SetCompressor /SOLID lzma
 BrandingText "${NAME} ${VERSION}"
 
 VIProductVersion "${VERSION4}"
-VIAddVersionKey /LANG=1034 "ProductName" "${NAME}"
-VIAddVersionKey /LANG=1034 "FileDescription" "Instalador de ${NAME}"
-VIAddVersionKey /LANG=1034 "FileVersion" "${VERSION}"
-VIAddVersionKey /LANG=1034 "ProductVersion" "${VERSION}"
-VIAddVersionKey /LANG=1034 "LegalCopyright" "ZEM"
+; 3082: Spanish (International sort), the language of the pages below.
+VIAddVersionKey /LANG=3082 "ProductName" "${NAME}"
+VIAddVersionKey /LANG=3082 "FileDescription" "Instalador de ${NAME}"
+VIAddVersionKey /LANG=3082 "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=3082 "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=3082 "LegalCopyright" "ZEM"
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
+!define MUI_ABORTWARNING_TEXT "¿Deja la instalación de ${NAME} sin terminar?"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\${PROGRAM}"
-; The Spanish welcome and finish titles, with the program's name, take three lines.
-!define MUI_WELCOMEPAGE_TITLE_3LINES
-!define MUI_FINISHPAGE_TITLE_3LINES
+!define MUI_FINISHPAGE_RUN_TEXT "&Abrir ${NAME}"
+; The pages' texts in the program's own Spanish ("computadora", "carpeta"), the titles with
+; nothing after their last word.
+!define MUI_WELCOMEPAGE_TITLE "Instalación de ${NAME}"
+!define MUI_WELCOMEPAGE_TEXT "Este asistente instala ${NAME} ${VERSION} en su computadora, sólo \
+    para su usuario: no hacen falta permisos de administrador.$\r$\n$\r$\n$_CLICK"
 !insertmacro MUI_PAGE_WELCOME
+!define MUI_PAGE_HEADER_TEXT "Carpeta de instalación"
+!define MUI_PAGE_HEADER_SUBTEXT "Elija la carpeta donde instalar ${NAME}."
+!define MUI_DIRECTORYPAGE_TEXT_TOP "${NAME} se instalará en esta carpeta. Para instalarlo en otra, \
+    pulse Examinar y elíjala. $_CLICK"
+!define MUI_DIRECTORYPAGE_TEXT_DESTINATION "Carpeta de destino"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
+!define MUI_FINISHPAGE_TITLE "${NAME} quedó instalado"
+!define MUI_FINISHPAGE_TEXT "${NAME} quedó instalado en su computadora; lo encuentra en el menú \
+    Inicio.$\r$\n$\r$\nPulse Terminar para cerrar este asistente."
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
-!insertmacro MUI_LANGUAGE "Spanish"
+!insertmacro MUI_LANGUAGE "SpanishInternational"
 
 Section "Instalar"
     SetShellVarContext current
     !include "${FILES}\install-files.nsh"
     WriteUninstaller "$INSTDIR\desinstalar.exe"
+    ; A shortcut starts its program in the output folder of the moment it is made: the grader's
+    ; documents, where the program's files belong, never the program's own folder.
+    SetOutPath "$DOCUMENTS"
     CreateShortcut "$SMPROGRAMS\${NAME}.lnk" "$INSTDIR\${PROGRAM}" "" "$INSTDIR\${PROGRAM}" 0
 
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${NAME}"

@@ -73,10 +73,11 @@ TEST_F(RestoreTest, YesBringsBackEveryGradeAndTheWindowShowsThem) {
     EXPECT_EQ(planilla->model()->index(1, 0).data().toString(), QStringLiteral("1 2 3"));
     EXPECT_EQ(planilla->model()->index(2, 0).data().toString(), QStringLiteral("0 - -"));
 
-    // Saved as usual, the journal ends.
+    // Saved as usual, the journal ends; the dialog starts at the file the grades came from.
     Answer(IDYES);  // " Graba igualmente ? ": Beto's P and J are left
     Choose(PathOf(QStringLiteral("curso")));
     Click("cmdGrabar");
+    EXPECT_EQ(doubles_.dialogs.shown.back().settings.FileName, PathOf(QStringLiteral("exam.cfg")));
     EXPECT_TRUE(Journals().isEmpty());
     EXPECT_FALSE(session_->HasUnsavedGrades());
 }

@@ -1,3 +1,7 @@
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
 #include "gui/WindowTest.h"
 
 namespace zem::test {
@@ -56,6 +60,12 @@ TEST_F(StartupTest, NoOpensTheConfigurationDialogAndItsCancelKeepsTheStartState)
     EXPECT_EQ(dialog.settings.FilterIndex, 1);
     EXPECT_EQ(dialog.settings.DefaultExt, QStringLiteral("CFG"));
     EXPECT_EQ(dialog.settings.Flags, 2103300);
+    // Before any file, among the grader's documents (the home folder where there are none),
+    // never in the program's working folder.
+    EXPECT_TRUE(dialog.settings.FileName.isEmpty());
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    EXPECT_EQ(dialog.settings.InitDir, QFileInfo(documents).isDir() ? documents : QDir::homePath());
+    EXPECT_NE(dialog.settings.InitDir, QDir::currentPath());
     EXPECT_EQ(doubles_.boxes.shown.size(), 1u);
     ExpectStartState();
 }
