@@ -23,16 +23,19 @@ QMessageBox::StandardButton ButtonOf(int answer) {
     }
 }
 
+// Each button's first letter is its access letter, as in the system's own boxes: Qt makes it
+// the button's Alt shortcut, and QMessageBox also answers to the letter alone (after a short
+// animated press), on every platform whose key sequences keep mnemonics (all but macOS).
 QString TextOf(int answer) {
     switch (answer) {
         case IDCANCEL:
-            return QStringLiteral("Cancelar");
+            return QStringLiteral("&Cancelar");
         case IDYES:
-            return QStringLiteral("Sí");
+            return QStringLiteral("&Sí");
         case IDNO:
-            return QStringLiteral("No");
+            return QStringLiteral("&No");
         default:
-            return QStringLiteral("Aceptar");
+            return QStringLiteral("&Aceptar");
     }
 }
 

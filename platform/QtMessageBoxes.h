@@ -9,7 +9,7 @@ class QMessageBox;
 namespace zem {
 
 // Message boxes drawn by Qt, with Spanish button texts whether or not Qt's Spanish catalogue
-// is installed.
+// is installed. A button answers to its first letter, with or without Alt.
 class QtMessageBoxes : public MessageBoxes {
   public:
     int MsgBox(QWidget* parent, const QString& text, int style, const QString& title) override;

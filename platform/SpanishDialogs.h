@@ -4,8 +4,9 @@ class QCoreApplication;
 
 namespace zem {
 
-// Qt's own Spanish catalogue, so that Qt's dialogs read "Abrir", "Cancelar"... Returns false
-// when the catalogue is not installed; the message boxes set their Spanish texts themselves.
+// Qt's own Spanish catalogue, so that Qt's dialogs read "Abrir", "Cancelar"..., and over it the
+// program's own words for the file dialog (DialogWords). Returns false when Qt's catalogue is not
+// installed; the message boxes set their Spanish texts themselves.
 bool InstallSpanishDialogs(QCoreApplication& application);
 
 }  // namespace zem

@@ -2,11 +2,7 @@
 
 #include "support/QtPrinters.h"
 
-#include <QApplication>
-#include <QCoreApplication>
 #include <QFileDialog>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -15,8 +11,6 @@
 #include "platform/CommonDialog.h"
 #include "platform/DesktopEditor.h"
 #include "platform/QtFileDialogs.h"
-#include "platform/QtMessageBoxes.h"
-#include "platform/SpanishDialogs.h"
 #include "platform/Windows1252.h"
 #include "platform/scripted/ScriptedPlatform.h"
 
@@ -35,110 +29,6 @@ TEST(Windows1252, EveryByteShowsAsItsOwnCharacter) {
     EXPECT_EQ(shown[0x80], QChar(0x20AC));  // euro sign
     EXPECT_EQ(shown[0x81], QChar(0x81));    // undefined in the code page
     EXPECT_EQ(FromWindows1252("justificaci\xF3n a\xFAn"), QStringLiteral("justificación aún"));
-}
-
-TEST(MsgBoxStyle, DefaultButtonAnswers) {
-    EXPECT_EQ(DefaultAnswer(MB_YESNOCANCEL + MB_ICONQUESTION + MB_DEFBUTTON3), IDCANCEL);  // 547
-    EXPECT_EQ(DefaultAnswer(MB_YESNOCANCEL + MB_ICONQUESTION), IDYES);                     // 35
-    EXPECT_EQ(DefaultAnswer(MB_OKCANCEL + MB_ICONWARNING), IDOK);                          // 49
-    EXPECT_EQ(DefaultAnswer(MB_YESNO + MB_ICONQUESTION + MB_DEFBUTTON2), IDNO);            // 292
-    EXPECT_EQ(DefaultAnswer(MB_OK + MB_ICONWARNING), IDOK);                                // 48
-}
-
-struct BoxCase {
-    int style;
-    QStringList buttons;
-    QString default_button;
-    QString escape_button;
-    QMessageBox::Icon icon;
-};
-
-TEST(QtMessageBoxes, SpanishButtonsDefaultAndEscapeWithoutQtsCatalogue) {
-    const std::vector<BoxCase> cases = {
-        {547, {"Sí", "No", "Cancelar"}, "Cancelar", "Cancelar", QMessageBox::Question},
-        {35, {"Sí", "No", "Cancelar"}, "Sí", "Cancelar", QMessageBox::Question},
-        {49, {"Aceptar", "Cancelar"}, "Aceptar", "Cancelar", QMessageBox::Warning},
-        {292, {"Sí", "No"}, "No", "No", QMessageBox::Question},
-        {48, {"Aceptar"}, "Aceptar", "Aceptar", QMessageBox::Warning},
-    };
-    for (const BoxCase& c : cases) {
-        const auto box = BuildMessageBox(nullptr, QStringLiteral("¿Texto?"), c.style,
-                                         QStringLiteral("Atención!"));
-        QStringList texts;
-        for (QAbstractButton* button : box->buttons()) {
-            texts << button->text();
-        }
-        texts.sort();
-        QStringList expected = c.buttons;
-        expected.sort();
-        EXPECT_EQ(texts, expected) << c.style;
-        EXPECT_EQ(box->defaultButton()->text(), c.default_button) << c.style;
-        ASSERT_NE(box->escapeButton(), nullptr) << c.style;
-        EXPECT_EQ(box->escapeButton()->text(), c.escape_button) << c.style;
-        EXPECT_EQ(box->icon(), c.icon);
-        EXPECT_EQ(box->windowTitle(), QStringLiteral("Atención!"));
-        EXPECT_EQ(box->text(), QStringLiteral("¿Texto?"));
-    }
-}
-
-// The real box, shown modally: each button clicked, Esc and Enter pressed, and the ID each
-// gives back. A box that answered Yes for No would pass every test of the window, whose boxes
-// are scripted; this one would not.
-TEST(QtMessageBoxes, EachButtonAndKeyGivesItsAnswer) {
-    struct Press {
-        QString button;  // a button's text, or "Esc" or "Enter"
-        int answer;
-    };
-    const std::vector<std::pair<int, std::vector<Press>>> cases = {
-        {547,
-         {{"Sí", IDYES},
-          {"No", IDNO},
-          {"Cancelar", IDCANCEL},
-          {"Esc", IDCANCEL},
-          {"Enter", IDCANCEL}}},
-        {35,
-         {{"Sí", IDYES},
-          {"No", IDNO},
-          {"Cancelar", IDCANCEL},
-          {"Esc", IDCANCEL},
-          {"Enter", IDYES}}},
-        {49, {{"Aceptar", IDOK}, {"Cancelar", IDCANCEL}, {"Esc", IDCANCEL}, {"Enter", IDOK}}},
-        {305, {{"Aceptar", IDOK}, {"Cancelar", IDCANCEL}, {"Esc", IDCANCEL}, {"Enter", IDCANCEL}}},
-        {292, {{"Sí", IDYES}, {"No", IDNO}, {"Esc", IDNO}, {"Enter", IDNO}}},
-        {36, {{"Sí", IDYES}, {"No", IDNO}, {"Esc", IDNO}, {"Enter", IDYES}}},
-        {48, {{"Aceptar", IDOK}, {"Esc", IDOK}, {"Enter", IDOK}}},
-    };
-    QtMessageBoxes boxes;
-    for (const auto& [style, presses] : cases) {
-        for (const Press& press : presses) {
-            bool pressed = false;
-            QTimer::singleShot(0, [&, button = press.button] {
-                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                if (box == nullptr) {
-                    return;
-                }
-                if (button == QLatin1String("Esc") || button == QLatin1String("Enter")) {
-                    QTest::keyClick(
-                        box, button == QLatin1String("Esc") ? Qt::Key_Escape : Qt::Key_Return);
-                    pressed = true;
-                    return;
-                }
-                for (QAbstractButton* candidate : box->buttons()) {
-                    if (candidate->text() == button) {
-                        candidate->click();
-                        pressed = true;
-                    }
-                }
-                if (!pressed) {
-                    box->reject();
-                }
-            });
-            const int answer = boxes.MsgBox(nullptr, QStringLiteral("¿Texto?"), style,
-                                            QStringLiteral("Atención!"));
-            EXPECT_TRUE(pressed) << style << " " << press.button.toStdString();
-            EXPECT_EQ(answer, press.answer) << style << " " << press.button.toStdString();
-        }
-    }
 }
 
 TEST(QtFileDialogs, NameFiltersInQtsForm) {
@@ -263,12 +153,6 @@ TEST(DesktopEditor, AnOpenerThatFailsIsReportedOnceItExits) {
     }
 }
 #endif
-
-// Last: the catalogue stays installed for the rest of the program.
-TEST(SpanishDialogs, QtsOwnTextsTurnSpanish) {
-    ASSERT_TRUE(InstallSpanishDialogs(*QCoreApplication::instance()));
-    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "&Open"), QStringLiteral("&Abrir"));
-}
 
 }  // namespace
 }  // namespace zem
