@@ -9,6 +9,9 @@ set -eu
 . "$(dirname "$0")/cache.sh"
 
 # Host tools (moc, rcc, uic) come from Debian's Qt, which must be the same Qt version.
+# FreeType (Qt's own copy) is what the offscreen platform, on which the window's tests run,
+# measures text with on Windows: without it that platform has no fonts at all. The program on
+# the windows platform draws with Windows' own engines, as before.
 debian_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
 qt_version=${debian_version%%+*}
 
@@ -20,7 +23,7 @@ qt_options="-DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
 -DFEATURE_zstd=OFF -DFEATURE_vulkan=OFF -DFEATURE_direct2d=OFF -DFEATURE_jpeg=OFF
 -DFEATURE_tabletevent=OFF -DFEATURE_directwrite3=OFF
 -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF
--DFEATURE_system_freetype=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
+-DFEATURE_freetype=ON -DFEATURE_system_freetype=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
 -DFEATURE_system_doubleconversion=OFF -DFEATURE_system_textmarkdownreader=OFF"
 
 key=$(short_hash "$debian_version $qt_options $(cat "$ZEM_TOOLCHAIN_SOURCE")")

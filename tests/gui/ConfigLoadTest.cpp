@@ -107,7 +107,7 @@ TEST_F(ConfigLoadTest, AFileThatCannotBeLoadedChangesNothing) {
         const scripted::ShownBox& box = doubles_.boxes.shown.back();
         EXPECT_EQ(box.title, QStringLiteral("Atención!"));
         EXPECT_EQ(box.style, 48);
-        EXPECT_TRUE(box.text.contains(path)) << box.text.toStdString();
+        EXPECT_TRUE(box.text.contains(QDir::toNativeSeparators(path))) << box.text.toStdString();
         EXPECT_TRUE(box.text.contains(QString::fromUtf8(file.says))) << box.text.toStdString();
     }
 }

@@ -1,3 +1,5 @@
+#include <QDir>
+
 #include "gui/WindowTest.h"
 
 namespace zem::test {
@@ -138,7 +140,7 @@ TEST_F(RecoverTest, AFileThatCannotBeLoadedChangesNothing) {
         const scripted::ShownBox& box = doubles_.boxes.shown.back();
         EXPECT_EQ(box.style, 48);
         EXPECT_EQ(box.title, QStringLiteral("Atención!"));
-        EXPECT_TRUE(box.text.contains(path)) << box.text.toStdString();
+        EXPECT_TRUE(box.text.contains(QDir::toNativeSeparators(path))) << box.text.toStdString();
         EXPECT_TRUE(box.text.contains(QString::fromUtf8(file.says))) << box.text.toStdString();
     }
 }

@@ -60,7 +60,7 @@ TEST_F(ReportTest, AnEditorThatCannotStartIsReportedAndTheReportStays) {
     Click("cmdImprimir");
     EXPECT_FALSE(ReadBytes(Report()).empty());
     ASSERT_EQ(BoxTexts().size(), 1);
-    EXPECT_TRUE(BoxTexts()[0].contains(Report()));
+    EXPECT_TRUE(BoxTexts()[0].contains(QDir::toNativeSeparators(Report())));
     EXPECT_TRUE(BoxTexts()[0].contains(QStringLiteral("no se pudo abrir un editor")));
 }
 
@@ -73,7 +73,7 @@ TEST_F(ReportTest, AnOpenerThatGivesUpLaterIsReported) {
     Answer(IDOK);
     doubles_.editor.give_up[0]();
     ASSERT_EQ(BoxTexts().size(), 1);
-    EXPECT_TRUE(BoxTexts()[0].contains(Report()));
+    EXPECT_TRUE(BoxTexts()[0].contains(QDir::toNativeSeparators(Report())));
     EXPECT_TRUE(BoxTexts()[0].contains(QStringLiteral("no se pudo abrir un editor")));
 }
 

@@ -1,4 +1,5 @@
 #include <QDateTime>
+#include <QDir>
 #include <functional>
 
 #include "gui/WindowTest.h"
@@ -102,7 +103,8 @@ TEST_F(SaveTest, AFailedWriteSaysSoAndKeepsTheGradesUnsaved) {
     EXPECT_FALSE(Save());
     ASSERT_EQ(BoxTexts().size(), 1);
     EXPECT_TRUE(BoxTexts()[0].startsWith(QStringLiteral("No se pudo grabar la vorgicación")));
-    EXPECT_TRUE(BoxTexts()[0].contains(QStringLiteral("/proc/curso.zem")));
+    EXPECT_TRUE(
+        BoxTexts()[0].contains(QDir::toNativeSeparators(QStringLiteral("/proc/curso.zem"))));
     EXPECT_EQ(doubles_.boxes.shown.back().style, 48);
     EXPECT_EQ(State(), before);
 }
@@ -116,8 +118,9 @@ TEST_F(SaveTest, SavingOverAnotherFileAsksFirstAndNoKeepsIt) {
     Answer(IDNO);
     EXPECT_FALSE(Save());
     ASSERT_EQ(BoxTexts().size(), 1);
-    EXPECT_EQ(BoxTexts()[0], QStringLiteral("Ya existe el archivo\n%1\n\nLo reemplaza ?")
-                                 .arg(PathOf(QStringLiteral("curso.zem"))));
+    EXPECT_EQ(BoxTexts()[0],
+              QStringLiteral("Ya existe el archivo\n%1\n\nLo reemplaza ?")
+                  .arg(QDir::toNativeSeparators(PathOf(QStringLiteral("curso.zem")))));
     EXPECT_EQ(doubles_.boxes.shown.back().style, 292);
     EXPECT_EQ(ReadBytes(PathOf(QStringLiteral("curso.zem"))), other);
     EXPECT_TRUE(session_->HasUnsavedGrades());
