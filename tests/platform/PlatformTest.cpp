@@ -63,6 +63,26 @@ TEST(QtFileDialogs, DialogSetUpFromTheSettings) {
     EXPECT_EQ(open.fileMode(), QFileDialog::ExistingFile);
 }
 
+// A dialog opens in the folder of the path it is given, with that path's name proposed; with no
+// path, in the folder it starts in.
+TEST(QtFileDialogs, StartsInTheFolderOfItsFileNameOrElseItsStartingFolder) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("notas")));
+    const QString notas = dir.filePath(QStringLiteral("notas"));
+    FileDialogSettings settings;
+    settings.InitDir = dir.path();
+    settings.FileName = notas + QStringLiteral("/curso.cfg");
+    QFileDialog named;
+    ConfigureFileDialog(named, settings, FileDialogMode::kSave);
+    EXPECT_EQ(QFileInfo(named.directory().path()), QFileInfo(notas));
+    EXPECT_EQ(named.selectedFiles().value(0), notas + QStringLiteral("/curso.cfg"));
+
+    settings.FileName.clear();
+    QFileDialog unnamed;
+    ConfigureFileDialog(unnamed, settings, FileDialogMode::kOpen);
+    EXPECT_EQ(QFileInfo(unnamed.directory().path()), QFileInfo(dir.path()));
+}
+
 TEST(QtFileDialogs, ABareNameFindsItsFileInAnyCaseOrGetsALowerCaseExtension) {
     QTemporaryDir dir;
     std::vector<const char*> files = {"worked.CFG", "curso.zem", "otro.Zem"};
