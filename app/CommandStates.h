@@ -18,14 +18,28 @@ inline WindowMode ModeOf(bool listed, bool answer_shown) {
     return answer_shown ? WindowMode::kAnswerShown : WindowMode::kAnswerHidden;
 }
 
-// Whether a command (a list or a button, by its control's name) is enabled in each mode.
+// What the history of the grader's steps offers.
+struct HistoryOffer {
+    bool undo = false;
+    bool redo = false;
+};
+
+// Whether a command (a list, a button, a window's action, or the grading keys, by name) is enabled
+// in each mode, and whether it needs a step to undo or redo as well.
 struct CommandRule {
+    enum class Needs { kNothing, kStepToUndo, kStepToRedo };
+
     const char* control;
     bool nothing_listed;
     bool answer_hidden;
     bool answer_shown;
+    Needs needs = Needs::kNothing;
 
-    constexpr bool EnabledIn(WindowMode mode) const {
+    constexpr bool EnabledIn(WindowMode mode, HistoryOffer history = {}) const {
+        if ((needs == Needs::kStepToUndo && !history.undo) ||
+            (needs == Needs::kStepToRedo && !history.redo)) {
+            return false;
+        }
         switch (mode) {
             case WindowMode::kNothingListed:
                 return nothing_listed;
@@ -38,9 +52,13 @@ struct CommandRule {
     }
 };
 
+// The name under which the table holds the keys that grade (digits, "-", "=", N and the keys
+// that move between answers): they act only on an answer shown.
+inline constexpr char kGradingKeys[] = "teclasDeVorgicar";
+
 // The one table every command's enabled state comes from. The eye shows the hidden answer, so
 // it is enabled only while there is one to show.
-inline constexpr std::array<CommandRule, 10> kCommandRules = {{
+inline constexpr std::array<CommandRule, 15> kCommandRules = {{
     {"cmbEstudiantes", false, true, true},
     {"cmbSituaciones", false, true, true},
     {"cmdVer", false, true, false},
@@ -51,6 +69,11 @@ inline constexpr std::array<CommandRule, 10> kCommandRules = {{
     {"cmdImprimir", false, true, true},
     {"cmdReset", true, true, true},
     {"cmdFin", true, true, true},
+    {kGradingKeys, false, false, true},
+    {"actPlanilla", true, true, true},
+    {"actTeclas", true, true, true},
+    {"actDeshacer", false, true, true, CommandRule::Needs::kStepToUndo},
+    {"actRehacer", false, true, true, CommandRule::Needs::kStepToRedo},
 }};
 
 }  // namespace zem

@@ -25,5 +25,6 @@ inline constexpr std::array<GradeOption, 6> kGradeOptions = {{
 }};
 
 inline constexpr int kNotGradedOption = 4;
+inline constexpr int kNoResponseOption = 5;
 
 }  // namespace zem

@@ -21,8 +21,11 @@ PlanillaModel::PlanillaModel(const GradingSession& session, QObject* parent)
     : QAbstractTableModel(parent), session_(session) {
     connect(&session_, &GradingSession::SheetReplaced, this, &PlanillaModel::Reset);
     connect(&session_, &GradingSession::Cleared, this, &PlanillaModel::Reset);
-    connect(&session_, &GradingSession::GradeChanged, this,
-            [this](int student, int situation) { OnGradeChanged(student, situation); });
+    connect(&session_, &GradingSession::GradesChanged, this, [this](const GradeStep& step) {
+        for (const GradeChange& change : step.changes) {
+            OnGradeChanged(change.student, change.situation);
+        }
+    });
     connect(&session_, &GradingSession::SelectionChanged, this, &PlanillaModel::OnSelectionChanged);
     OnSelectionChanged();
 }

@@ -53,8 +53,7 @@ frmVorg::frmVorg(Platform& platform, GradingSession& session, RecoveryJournal& j
 void frmVorg::Form_Load() {
     SetCaption(kVersion);
     if (OfferUnfinishedJournals()) {
-        BuildControls();
-        ShowRestoredSheet();
+        BuildControls();  // it shows the restored sheet
         return;
     }
     const int answer = Ask(texts::kStartupQuestion,
@@ -73,10 +72,7 @@ void frmVorg::cmdReset_Click() {
     if (Ask(texts::kResetWarning, MB_OKCANCEL + MB_ICONWARNING, texts::kAttention) != IDOK) {
         return;
     }
-    ClearSheet();
     session_.Discard();
-    answer_shown_ = false;
-    UpdateCommandStates();
 }
 
 void frmVorg::cmdFin_Click() {
@@ -142,12 +138,19 @@ void frmVorg::SetCaption(const Text& version) {
     setWindowTitle(QString::fromUtf8(texts::kCaptionPrefix) + FromWindows1252(version));
 }
 
-// Every list and button takes its enabled state from the one table, and the criteria are on
-// screen only while an answer is shown.
+// Every list, button, action and the grading keys take their enabled state from the one table,
+// and the criteria are on screen only while an answer is shown.
 void frmVorg::UpdateCommandStates() {
-    const WindowMode mode = ModeOf(session_.IsListed(), answer_shown_);
+    const WindowMode mode = ModeOf(session_.IsListed(), session_.AnswerShown());
+    const HistoryOffer history{session_.History().ToUndo() != nullptr,
+                               session_.History().ToRedo() != nullptr};
     for (const auto& [control, rule] : commands_) {
-        control->setEnabled(rule->EnabledIn(mode));
+        const bool enabled = rule->EnabledIn(mode, history);
+        if (control != nullptr) {
+            control->setProperty("enabled", enabled);
+        } else {
+            grading_keys_ = enabled;
+        }
     }
     for (Criterion& criterion : criteria_) {
         criterion.frame->setVisible(mode == WindowMode::kAnswerShown);

@@ -12,6 +12,7 @@
 #include "session/GradingSession.h"
 #include "session/RecoveryJournal.h"
 
+class QAction;
 class QButtonGroup;
 class QComboBox;
 class QGroupBox;
@@ -27,9 +28,10 @@ class frmPlanilla;
 class frmTeclas;
 class SideWindow;
 
-// The grading window: a view of the grading session and the commands on it. Its two lists show
-// the session's index, and every command is one handler below, named after its control and
-// event; the grading state itself lives in the session.
+// The grading window: a view of the grading session and the commands on it. It follows the
+// session's signals and redraws from them (the lists, the labels, the criteria shown, the
+// options, the commands' states); every command is one handler below, named after its control
+// and event, that tells the session what the grader did and asks the questions around it.
 class frmVorg : public QWidget {
     Q_OBJECT
 
@@ -68,6 +70,10 @@ class frmVorg : public QWidget {
     void ShowAnswer(AnswerAt at);
     void ShowPlanilla();
     void ShowKeys();
+    // Ctrl+Z and Ctrl+Y: the last step taken back or applied again, shown with the focus on the
+    // criterion it changed.
+    void Undo();
+    void Redo();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -96,14 +102,14 @@ class frmVorg : public QWidget {
     void SetTabOrder();
     void ListenToGradingKeys();
 
-    // The session shown (frmVorg_Loaders.cpp).
-    void ClearSheet();
+    // The session shown (frmVorg_Session.cpp): the window follows its signals.
+    void FollowSession();
     void ShowSheet();
-    void ShowLoadedSheet();
-    void ShowRestoredSheet();
+    void ClearSheet();
     void ShowHeader();
     void FillLists();
-    void SelectEntry(QComboBox* list, int index);
+    void ShowSelection();
+    void ShowChangedGrades(const GradeStep& step);
 
     // Commands and their states (frmVorg.cpp).
     void SetCaption(const Text& version);
@@ -112,17 +118,20 @@ class frmVorg : public QWidget {
     bool AgreesToReplaceUnsavedGrades();
     void EndProcess();
 
-    // Grading (frmVorg_Grading.cpp, frmVorg_Check.cpp).
+    // Grading (frmVorg_Grading.cpp, frmVorg_Check.cpp, frmVorg_History.cpp).
     void ShowGrades();
     void ShowCriterion(Criterion& criterion);
     void GradeClicked(Criterion& criterion, int index);
     void PaintOptions(Criterion& criterion, int red_index);
     QString CheckGrades();
+    void AddHistoryCommands();
+    void NameHistorySteps();
+    void FocusColumn(const std::optional<GradeStep>& step);
 
     // Files (frmVorg_Loaders.cpp, frmVorg_Saving.cpp).
     void LoadChosenFile(SheetSource source);
+    void SelectFirstEntries();
     bool AcceptsSaveTarget(const QString& target);
-    bool ReadsBack(const Text& text);
     void PrepareDialog(const char* title, const char* filter, const char* default_extension,
                        int flags);
     void ShowFileError(const QString& doing, const QString& path, const FileError& error);
@@ -135,6 +144,7 @@ class frmVorg : public QWidget {
     void GradeByKey(int criterion, int option);
     void NoResponseByKey(int focused);
     AnswerAt CurrentAnswer() const;
+    void SetAnswerCodes(const std::vector<std::pair<Column, char>>& codes);
     bool ShowNextAnswer();
     void MoveBy(int students, int situations);
     void ShowNextToGrade();
@@ -158,12 +168,14 @@ class frmVorg : public QWidget {
     GradingSession& session_;
     RecoveryJournal& journal_;
     CommonDialog cmdlgFile;
-    bool answer_shown_ = false;  // the criteria of the current cell are on screen
     bool ending_ = false;        // the window closes because the grader ended the program
+    bool grading_keys_ = false;  // whether the keys that grade act, as the command table says
     GradingOrder grading_order_ = GradingOrder::kByStudent;
     frmPlanilla* planilla_ = nullptr;  // made when first asked for
     frmTeclas* keys_ = nullptr;
-    std::vector<std::pair<QWidget*, const CommandRule*>> commands_;
+    std::vector<std::pair<QObject*, const CommandRule*>> commands_;
+    QAction* actDeshacer = nullptr;
+    QAction* actRehacer = nullptr;
 
     QLabel* lblIdZEM = nullptr;
     QLabel* lblfechaZEM = nullptr;

@@ -1,21 +1,19 @@
 // The completeness and consistency check.
-#include <QComboBox>
-
 #include "app/Texts.h"
 #include "app/frmVorg.h"
 #include "session/GradeCheck.h"
 
 namespace zem {
 
-// Empty when every student passes. Otherwise both lists move to the first problem (their
-// handlers run), the option groups show that cell, and the finding is returned.
+// Empty when every student passes. Otherwise both lists move to the first problem (as picks
+// would, hiding the criteria), the option groups show that cell, and the finding is returned.
 QString frmVorg::CheckGrades() {
     const CheckFinding finding = FindFirstProblem(session_.Sheet(), session_.Index());
     if (finding.result == CheckResult::kComplete) {
         return {};
     }
-    SelectEntry(cmbEstudiantes, finding.student);
-    SelectEntry(cmbSituaciones, finding.situation);
+    session_.SelectStudent(finding.student);
+    session_.SelectSituation(finding.situation);
     ShowGrades();
     return QString::fromUtf8(finding.result == CheckResult::kIncomplete ? texts::kIncomplete
                                                                         : texts::kInconsistent);

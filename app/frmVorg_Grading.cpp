@@ -1,9 +1,9 @@
-// Choosing the current cell, showing its three criteria and storing the grades clicked.
+// Choosing the current cell, showing its three criteria and storing the grades clicked: each
+// handler tells the session, and the window shows the session as it follows it.
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QRadioButton>
-#include <QToolButton>
 
 #include "app/GradeOptions.h"
 #include "app/frmVorg.h"
@@ -36,20 +36,14 @@ void SetCaptionColour(QRadioButton* option, const QColor& colour) {
 
 void frmVorg::cmbEstudiantes_Click() {
     session_.SelectStudent(cmbEstudiantes->currentIndex());
-    answer_shown_ = false;
-    UpdateCommandStates();
 }
 
 void frmVorg::cmbSituaciones_Click() {
     session_.SelectSituation(cmbSituaciones->currentIndex());
-    answer_shown_ = false;
-    UpdateCommandStates();
 }
 
 void frmVorg::cmdVer_Click() {
-    ShowGrades();
-    answer_shown_ = true;
-    UpdateCommandStates();
+    session_.ShowAnswer();
 }
 
 void frmVorg::optR_Click(int index) {
@@ -62,10 +56,13 @@ void frmVorg::optJ_Click(int index) {
     GradeClicked(criteria_[2], index);
 }
 
+// The code of the option clicked, stored in the selected answer. When nothing changes (the code
+// was stored already, or no answer is selected) the options show the session's code again.
 void frmVorg::GradeClicked(Criterion& criterion, int index) {
-    PaintOptions(criterion, index);
-    session_.SetGrade(cmbEstudiantes->currentIndex(), cmbSituaciones->currentIndex(),
-                      criterion.column, kGradeOptions[index].code);
+    const std::optional<AnswerAt> at = session_.Selected();
+    if (!at || !session_.SetGrade(*at, criterion.column, kGradeOptions[index].code)) {
+        ShowCriterion(criterion);
+    }
 }
 
 // Puts the current cell's codes into the option groups. Showing a cell never changes it: an

@@ -17,8 +17,6 @@ namespace zem {
 
 namespace {
 
-constexpr int kNoResponseOption = 5;
-
 // The option a typed character grades with, or -1.
 int OptionOfKey(const QString& text) {
     if (text.size() != 1) {
@@ -38,7 +36,7 @@ bool IsNoResponseKey(const QString& text) {
 }  // namespace
 
 bool frmVorg::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && answer_shown_) {
+    if (event->type() == QEvent::KeyPress && grading_keys_) {
         const int criterion = CriterionOf(watched);
         if (criterion >= 0 && GradingKey(criterion, *static_cast<QKeyEvent*>(event))) {
             return true;
@@ -108,7 +106,7 @@ void frmVorg::GradeByKey(int criterion, int option) {
     if (!criteria_[criterion].frame->isEnabled()) {
         return;  // an excluded cell takes no grade
     }
-    criteria_[criterion].options[option]->click();
+    GradeClicked(criteria_[criterion], option);
     if (criterion + 1 < static_cast<int>(criteria_.size())) {
         FocusCriterion(criterion + 1);
     } else if (!ShowNextAnswer()) {
@@ -116,20 +114,29 @@ void frmVorg::GradeByKey(int criterion, int option) {
     }
 }
 
-// "No response" stands for the whole answer: "=" in all three criteria, then the next answer.
+// "No response" stands for the whole answer: "=" in all three criteria, one step of the grader,
+// then the next answer.
 void frmVorg::NoResponseByKey(int focused) {
-    for (Criterion& criterion : criteria_) {
+    std::vector<std::pair<Column, char>> codes;
+    for (const Criterion& criterion : criteria_) {
         if (criterion.frame->isEnabled()) {
-            criterion.options[kNoResponseOption]->click();
+            codes.emplace_back(criterion.column, kGradeOptions[kNoResponseOption].code);
         }
     }
+    SetAnswerCodes(codes);
     if (!ShowNextAnswer()) {
         FocusCriterion(focused);
     }
 }
 
+void frmVorg::SetAnswerCodes(const std::vector<std::pair<Column, char>>& codes) {
+    if (const std::optional<AnswerAt> at = session_.Selected()) {
+        session_.SetGrades(*at, codes);
+    }
+}
+
 AnswerAt frmVorg::CurrentAnswer() const {
-    return {cmbEstudiantes->currentIndex(), cmbSituaciones->currentIndex()};
+    return session_.Selected().value_or(AnswerAt{0, 0});
 }
 
 // False after the exam's last answer, where there is no next one.
@@ -145,8 +152,9 @@ bool frmVorg::ShowNextAnswer() {
 // Another student (`students` entries on) or situation; nothing past either end of a list.
 void frmVorg::MoveBy(int students, int situations) {
     const AnswerAt at{CurrentAnswer().student + students, CurrentAnswer().situation + situations};
-    if (at.student >= 0 && at.student < cmbEstudiantes->count() && at.situation >= 0 &&
-        at.situation < cmbSituaciones->count()) {
+    const SheetIndex& index = session_.Index();
+    if (at.student >= 0 && at.student < static_cast<int>(index.students.size()) &&
+        at.situation >= 0 && at.situation < static_cast<int>(index.situations.size())) {
         ShowAnswer(at);
     }
 }
@@ -179,9 +187,9 @@ void frmVorg::SwitchGradingOrder(int criterion) {
 // The steps of a pick in each list and of the eye, then the focus on the first criterion left to
 // grade (R when none is), where the next digit belongs.
 void frmVorg::ShowAnswer(AnswerAt at) {
-    SelectEntry(cmbEstudiantes, at.student);
-    SelectEntry(cmbSituaciones, at.situation);
-    cmdVer_Click();
+    session_.SelectStudent(at.student);
+    session_.SelectSituation(at.situation);
+    session_.ShowAnswer();
     const AnswerCodes codes = CodesOf(session_.Sheet(), session_.Index(), at.student, at.situation);
     const auto left = std::find(codes.begin(), codes.end(), kNotGraded);
     FocusCriterion(left == codes.end() ? 0 : static_cast<int>(left - codes.begin()));

@@ -103,14 +103,20 @@ void frmVorg::BuildControls() {
                      {8040, 2400, 3855, 735}, kColumnJ),
     };
 
-    for (const CommandRule& rule : kCommandRules) {
-        commands_.emplace_back(findChild<QWidget*>(QString::fromLatin1(rule.control)), &rule);
-    }
-    UpdateCommandStates();
     ConnectHandlers();
     SetTabOrder();
     ListenToGradingKeys();
     AddViewCommands();
+    AddHistoryCommands();
+    // The grading keys have no control of their own: their rule sets grading_keys_.
+    for (const CommandRule& rule : kCommandRules) {
+        commands_.emplace_back(std::string_view(rule.control) == kGradingKeys
+                                   ? nullptr
+                                   : findChild<QObject*>(QString::fromLatin1(rule.control)),
+                               &rule);
+    }
+    UpdateCommandStates();
+    FollowSession();
 }
 
 // The keys that grade are read on the option buttons.

@@ -1,17 +1,13 @@
-// Loading a configuration or a grades file into the session, and showing what the session
-// holds: the header labels, the caption and the two lists.
-#include <QComboBox>
+// Loading a configuration or a grades file into the session; the window shows it as it follows
+// the session.
 #include <QDir>
-#include <QLabel>
 
-#include "app/FittedTexts.h"
 #include "app/Messages.h"
 #include "app/Texts.h"
 #include "app/frmVorg.h"
 #include "files/CountedField.h"
 #include "files/FileNames.h"
 #include "files/FileText.h"
-#include "platform/Windows1252.h"
 
 namespace zem {
 
@@ -62,7 +58,7 @@ void frmVorg::LoadChosenFile(SheetSource source) {
         ShowFileError(doing, cmdlgFile.FileName, *error);
         return;
     }
-    ShowLoadedSheet();
+    SelectFirstEntries();
 }
 
 // Every file command sets the shared dialog's properties before it shows it; only FileName
@@ -82,88 +78,16 @@ void frmVorg::ShowFileError(const QString& doing, const QString& path, const Fil
     Ask(text, MB_OK + MB_ICONWARNING, texts::kAttention);
 }
 
-// The caption, header labels and lists of the session's sheet, with nothing selected yet.
-void frmVorg::ShowSheet() {
-    ClearSheet();
-    SetCaption(session_.State().version);
-    ShowHeader();
-    FillLists();
-    answer_shown_ = false;
-    UpdateCommandStates();
-}
-
 // The two loaders end alike but for the order in which they select the first entries, and the
-// configuration loader shows the first cell's grades.
-void frmVorg::ShowLoadedSheet() {
-    ShowSheet();
+// configuration loader puts the first cell's codes into the option groups.
+void frmVorg::SelectFirstEntries() {
     if (session_.State().source == SheetSource::kConfiguration) {
-        SelectEntry(cmbSituaciones, 0);
-        SelectEntry(cmbEstudiantes, 0);
+        session_.SelectSituation(0);
+        session_.SelectStudent(0);
         ShowGrades();
     } else {
-        SelectEntry(cmbEstudiantes, 0);
-        SelectEntry(cmbSituaciones, 0);
-    }
-}
-
-// A restored sheet shows as its loader showed it, at the cell of the last grade stored.
-void frmVorg::ShowRestoredSheet() {
-    const int student = session_.State().student;
-    const int situation = session_.State().situation;
-    ShowSheet();
-    SelectEntry(cmbEstudiantes, std::max(student, 0));
-    SelectEntry(cmbSituaciones, std::max(situation, 0));
-    ShowGrades();
-}
-
-// The two loaders show the corrector's id and number with slightly different texts.
-void frmVorg::ShowHeader() {
-    const GradeSheet& sheet = session_.Sheet();
-    const auto labelled = [](const char* prefix, const Text& text) {
-        return QString::fromUtf8(prefix) + FromWindows1252(text);
-    };
-    SetFittedText(*lblIdZEM, labelled(texts::kIdZEM, sheet.strIdZEM));
-    SetFittedText(*lblfechaZEM, labelled(texts::kFecha, sheet.strFechaZEM));
-    SetFittedText(*lblCorrector, labelled(texts::kCorrector, sheet.strCorrector));
-    if (session_.State().source == SheetSource::kConfiguration) {
-        SetFittedText(*lblIdCorrector, labelled(texts::kIdCorrConfig, sheet.strIdCorrector));
-        SetFittedText(*lblCorrNo, labelled(texts::kCorrNo, sheet.strCorrNo + " "));
-    } else {
-        SetFittedText(*lblIdCorrector, labelled(texts::kIdCorrGrades, sheet.strIdCorrector));
-        SetFittedText(*lblCorrNo, labelled(texts::kCorrNo, sheet.strCorrNo));
-    }
-}
-
-void frmVorg::ClearSheet() {
-    SetFittedText(*lblIdZEM, QString::fromUtf8(texts::kIdZEM));
-    SetFittedText(*lblfechaZEM, QString::fromUtf8(texts::kFecha));
-    SetFittedText(*lblCorrector, QString::fromUtf8(texts::kCorrector));
-    SetFittedText(*lblIdCorrector, QString::fromUtf8(texts::kIdCorrConfig));
-    SetFittedText(*lblCorrNo, QString::fromUtf8(texts::kCorrNo));
-    cmbEstudiantes->clear();
-    cmbSituaciones->clear();
-}
-
-void frmVorg::FillLists() {
-    for (const IndexEntry& student : session_.Index().students) {
-        cmbEstudiantes->addItem(FromWindows1252(student.text));
-    }
-    for (const IndexEntry& situation : session_.Index().situations) {
-        cmbSituaciones->addItem(FromWindows1252(situation.text));
-    }
-}
-
-// Selecting an entry from code runs the list's click handler, as a pick by the grader does,
-// also when the entry is already the current one.
-void frmVorg::SelectEntry(QComboBox* list, int index) {
-    if (index < 0 || index >= list->count()) {
-        return;
-    }
-    list->setCurrentIndex(index);
-    if (list == cmbEstudiantes) {
-        cmbEstudiantes_Click();
-    } else {
-        cmbSituaciones_Click();
+        session_.SelectStudent(0);
+        session_.SelectSituation(0);
     }
 }
 

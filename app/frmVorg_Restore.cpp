@@ -41,7 +41,9 @@ bool frmVorg::OfferUnfinishedJournals() {
             ReportDamagedJournal(journal);
         }
         if (journal.CanRestore() && OfferRestore(journal)) {
-            session_.Restore(ReplayJournal(journal.contents), journal.contents.Unsaved());
+            ReplayedJournal replayed = Replay(journal.contents);
+            session_.Restore(std::move(replayed.state), std::move(replayed.saved),
+                             std::move(replayed.history));
             journal_.Adopt(std::move(journal));
             // The dialogs start where they would have, had the program not stopped.
             cmdlgFile.FileName = session_.GradesFile();

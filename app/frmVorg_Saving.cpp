@@ -4,10 +4,8 @@
 
 #include "app/Texts.h"
 #include "app/frmVorg.h"
-#include "files/CountedField.h"
 #include "files/FileNames.h"
 #include "files/FileText.h"
-#include "files/GradesFile.h"
 
 namespace zem {
 
@@ -23,6 +21,10 @@ bool frmVorg::cmdGrabar_Click() {
     }
     PrepareDialog("Vorgicación del ZEM", "Vorg. del ZEM (*.zem) | *.zem", "ZEM",
                   cdlOFNLongNames | cdlOFNPathMustExist);
+    // The save starts at the file the grades came from or went to last, also after a restore.
+    if (!session_.GradesFile().isEmpty()) {
+        cmdlgFile.FileName = session_.GradesFile();
+    }
     cmdlgFile.ShowSave();
     if (cmdlgFile.FileTitle.isEmpty()) {
         return false;
@@ -32,17 +34,10 @@ bool frmVorg::cmdGrabar_Click() {
         return false;
     }
     cmdlgFile.FileName = target;
-    // The whole text is built before the disk is touched, and written atomically: a failure
-    // leaves an existing file exactly as it was.
-    const Text text = EncodeFileText(BuildGradesText(session_.Sheet(), session_.Index()));
-    if (!ReadsBack(text)) {
-        return false;
-    }
-    if (const std::optional<FileError> error = WriteFileText(target, text)) {
+    if (const std::optional<FileError> error = session_.Save(target)) {
         ShowFileError(QStringLiteral("No se pudo grabar la vorgicación"), target, *error);
         return false;
     }
-    session_.MarkSaved(target);
     return true;
 }
 
@@ -69,18 +64,6 @@ bool frmVorg::AcceptsSaveTarget(const QString& target) {
     return Ask(QStringLiteral("Ya existe el archivo\n%1\n\nLo reemplaza ?")
                    .arg(QDir::toNativeSeparators(target)),
                MB_YESNO + MB_ICONQUESTION + MB_DEFBUTTON2, texts::kAttention) == IDYES;
-}
-
-// A grades file the program would refuse to read back is never written.
-bool frmVorg::ReadsBack(const Text& text) {
-    const GradeSheet nothing_before;
-    const Parsed<LoadedSheet> read = ParseGradesFile(DecodeFileText(text), nothing_before);
-    if (!read.ok()) {
-        ShowFileError(QStringLiteral("No se grabó la vorgicación, porque no se podría volver a "
-                                     "leer"),
-                      cmdlgFile.FileName, read.error());
-    }
-    return read.ok();
 }
 
 }  // namespace zem

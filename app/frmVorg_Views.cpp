@@ -14,9 +14,11 @@ namespace zem {
 
 void frmVorg::AddViewCommands() {
     auto* planilla = new QAction(QStringLiteral("Planilla"), this);
+    planilla->setObjectName(QStringLiteral("actPlanilla"));
     planilla->setShortcut(Qt::Key_F2);
     connect(planilla, &QAction::triggered, this, &frmVorg::ShowPlanilla);
     auto* keys = new QAction(QStringLiteral("Vorgicar con el teclado"), this);
+    keys->setObjectName(QStringLiteral("actTeclas"));
     keys->setShortcut(Qt::Key_F1);
     connect(keys, &QAction::triggered, this, &frmVorg::ShowKeys);
     addAction(planilla);

@@ -15,8 +15,8 @@ constexpr char kStartRecord = 'S';
 constexpr char kGradeRecord = 'G';
 constexpr char kEndRecord = 'E';
 constexpr std::size_t kFrame = 4;  // the length before a body, and the checksum after it
-constexpr std::size_t kGradeBody = kGradeRecordSize - 2 * kFrame;
 constexpr std::size_t kEndBody = 9;
+constexpr std::size_t kMostChangesInAStep = 3;
 // Far larger than the largest sheet's start record (under 100 kB): a length beyond it is damage.
 constexpr std::uint32_t kLongestStart = 16u << 20;
 constexpr std::string_view kGradeCodes = "0123-=";
@@ -38,24 +38,29 @@ std::uint64_t LittleEndian(std::string_view bytes) {
     return value;
 }
 
-// What the signature says of the records after it.
+// What the signature says of the records after it. The first journals' checksums covered the
+// bodies alone; their start held a count of restored grades instead of the saved grades, the
+// history, when the grades file was written and what it carried on; their grade records did not
+// say how a code came.
 struct Version {
-    bool checks_length;  // the checksum covers the length as well as the body
-    bool has_stamps;  // the start records when the grades file was written, and what it continues
+    bool first;
+
+    std::size_t GradeRecordSize() const { return first ? kGradeRecordSize - 1 : kGradeRecordSize; }
+    std::size_t GradeBody() const { return GradeRecordSize() - 2 * kFrame; }
 };
 
 std::optional<Version> VersionOf(std::string_view signature) {
     if (signature == kSignature) {
-        return Version{true, true};
+        return Version{false};
     }
     if (signature == kFirstSignature) {
-        return Version{false, false};
+        return Version{true};
     }
     return std::nullopt;
 }
 
 std::uint32_t Checksum(std::string_view length_and_body, Version version) {
-    return Crc32(version.checks_length ? length_and_body : length_and_body.substr(kFrame));
+    return Crc32(version.first ? length_and_body.substr(kFrame) : length_and_body);
 }
 
 // Appends integers and length-prefixed texts to a record's body.
@@ -175,15 +180,104 @@ void ReadSheet(BodyReader& in, GradeSheet& sheet) {
     }
 }
 
+bool IsGradeCode(char code) {
+    return kGradeCodes.find(code) != kGradeCodes.npos;
+}
+
+// The grade strings of every row, as last loaded or saved.
+void WriteSavedGrades(BodyWriter& out, const GradeSheet& saved) {
+    for (const auto& row : saved.tblEstudiantes) {
+        for (const Column column : kCriteria) {
+            out.Bytes(row[column]);
+        }
+    }
+}
+
+GradeSheet ReadSavedGrades(BodyReader& in, const SessionState& state) {
+    GradeSheet saved = state.sheet;
+    for (auto& row : saved.tblEstudiantes) {
+        for (const Column column : kCriteria) {
+            row[column] = in.Bytes();
+        }
+    }
+    for (const IndexEntry& student : state.index.students) {
+        for (const Column column : kCriteria) {
+            if (saved.tblEstudiantes[student.datum][column].size() !=
+                static_cast<std::size_t>(kSituations)) {
+                in.Fail("las notas grabadas de la fila " + std::to_string(student.datum) +
+                        " no tienen 15 caracteres");
+            }
+        }
+    }
+    return saved;
+}
+
+void WriteHistory(BodyWriter& out, const GradeHistory& history) {
+    out.Unsigned(history.Steps().size(), 4);
+    for (const GradeStep& step : history.Steps()) {
+        out.Unsigned(step.changes.size(), 1);
+        for (const GradeChange& change : step.changes) {
+            out.Unsigned(static_cast<std::uint64_t>(change.student), 2);
+            out.Unsigned(static_cast<std::uint64_t>(change.situation), 2);
+            out.Unsigned(static_cast<std::uint64_t>(change.column), 1);
+            out.Unsigned(static_cast<unsigned char>(change.before), 1);
+            out.Unsigned(static_cast<unsigned char>(change.after), 1);
+        }
+    }
+    out.Unsigned(history.Standing(), 4);
+}
+
+GradeChange ReadChange(BodyReader& in, const SessionState& state) {
+    GradeChange change;
+    change.student = static_cast<int>(in.Unsigned(2));
+    change.situation = static_cast<int>(in.Unsigned(2));
+    const auto column = static_cast<int>(in.Unsigned(1));
+    change.before = static_cast<char>(in.Unsigned(1));
+    change.after = static_cast<char>(in.Unsigned(1));
+    if (change.student >= static_cast<int>(state.index.students.size()) ||
+        change.situation >= static_cast<int>(state.index.situations.size()) || column < kColumnR ||
+        column > kColumnJ || !IsGradeCode(change.before) || !IsGradeCode(change.after)) {
+        in.Fail("un paso del historial no es de esta planilla");
+    }
+    change.column = static_cast<Column>(column);
+    return change;
+}
+
+GradeHistory ReadHistory(BodyReader& in, const SessionState& state) {
+    const std::uint64_t count = in.Unsigned(4);
+    std::vector<GradeStep> steps;
+    for (std::uint64_t i = 0; i < count; ++i) {
+        GradeStep step;
+        const std::uint64_t changes = in.Unsigned(1);  // throws long before a huge count matters
+        if (changes == 0 || changes > kMostChangesInAStep) {
+            in.Fail("un paso del historial no cambia entre una y tres notas");
+        }
+        for (std::uint64_t c = 0; c < changes; ++c) {
+            step.changes.push_back(ReadChange(in, state));
+        }
+        steps.push_back(std::move(step));
+    }
+    const std::uint64_t standing = in.Unsigned(4);
+    if (standing > steps.size()) {
+        in.Fail("el historial dice más pasos de los que tiene");
+    }
+    return GradeHistory(std::move(steps), static_cast<std::size_t>(standing));
+}
+
+// The state, then for the first journals a count of restored grades, and otherwise the saved
+// grades, the history and the journals carried on.
 JournalStart ReadStart(BodyReader& in, Version version) {
     JournalStart start;
     start.time_ms = in.Signed(8);
-    start.earlier_unsaved = static_cast<int>(std::min<std::uint64_t>(in.Unsigned(4), kMostUnsaved));
+    if (version.first) {
+        start.first_journals_unsaved =
+            static_cast<int>(std::min<std::uint64_t>(in.Unsigned(4), kMostUnsaved));
+    }
     SessionState& state = start.state;
     state.source = static_cast<SheetSource>(in.Unsigned(1));
     state.version = in.Bytes();
     state.grades_file = in.Bytes();
-    if (version.has_stamps) {
+    if (!version.first) {
         state.grades_file_written_ms = in.Signed(8);
     }
     state.report_folder = in.Bytes();
@@ -192,26 +286,37 @@ JournalStart ReadStart(BodyReader& in, Version version) {
     state.index.situations = ReadEntries(in);
     state.student = static_cast<int>(in.Signed(4));
     state.situation = static_cast<int>(in.Signed(4));
-    if (version.has_stamps) {
+    if (const std::string broken = BrokenSessionState(state); !broken.empty()) {
+        in.Fail(broken);
+    }
+    if (version.first) {
+        start.saved = state.sheet;
+    } else {
+        start.saved = ReadSavedGrades(in, state);
+        start.history = ReadHistory(in, state);
         const std::uint64_t count = in.Unsigned(4);
         for (std::uint64_t i = 0; i < count; ++i) {
             start.continues.push_back(in.Bytes());
         }
     }
     in.ExpectEnd();
-    if (const std::string broken = BrokenSessionState(state); !broken.empty()) {
-        in.Fail(broken);
-    }
     return start;
 }
 
-JournalGrade ReadGrade(BodyReader& in, const SessionState& state) {
+JournalGrade ReadGrade(BodyReader& in, const SessionState& state, Version version) {
     JournalGrade grade;
     grade.time_ms = in.Signed(8);
     grade.student = static_cast<int>(in.Unsigned(2));
     grade.situation = static_cast<int>(in.Unsigned(2));
     const auto column = static_cast<int>(in.Unsigned(1));
     grade.code = static_cast<char>(in.Unsigned(1));
+    if (!version.first) {
+        grade.kind = static_cast<RecordKind>(in.Unsigned(1));
+        if (std::string_view("N+UR").find(static_cast<char>(grade.kind)) ==
+            std::string_view::npos) {
+            in.Fail("una nota no dice cómo se guardó");
+        }
+    }
     in.ExpectEnd();
     if (grade.student >= static_cast<int>(state.index.students.size()) ||
         grade.situation >= static_cast<int>(state.index.situations.size())) {
@@ -244,7 +349,7 @@ class RecordWalker {
         }
         const std::uint32_t length = LittleEndian32(bytes_.substr(offset_, kFrame));
         Expect(is_start ? length > 0 && length <= kLongestStart
-                        : length == kGradeBody || length == kEndBody,
+                        : length == version_.GradeBody() || length == kEndBody,
                "la longitud de un registro está dañada");
         if (left < std::uint64_t{length} + 2 * kFrame) {
             Expect(!is_start, "el estado inicial está cortado");
@@ -255,7 +360,8 @@ class RecordWalker {
             Checksum(record, version_)) {
             Expect(!is_start, "el estado inicial está dañado");
             // Garbled by a crash only if it was the last record written.
-            Expect(left - length - 2 * kFrame < kGradeRecordSize, "un registro está dañado");
+            Expect(left - length - 2 * kFrame < version_.GradeRecordSize(),
+                   "un registro está dañado");
             return std::nullopt;
         }
         offset_ += length + 2 * kFrame;
@@ -300,7 +406,11 @@ void ReadRecords(RecordWalker& walker, JournalContents& contents) {
         }
         BodyReader in(*body, at);
         if (body->front() == kGradeRecord) {
-            contents.grades.push_back(ReadGrade(in, contents.start->state));
+            contents.grades.push_back(ReadGrade(in, contents.start->state, walker.version()));
+            if (contents.grades.size() == 1 &&
+                contents.grades.front().kind == RecordKind::kSameStep) {
+                in.Fail("la primera nota sigue a un paso que el diario no tiene");
+            }
         } else if (body->front() == kEndRecord) {
             contents.ended = true;
         } else {
@@ -320,7 +430,6 @@ Text EncodeJournalStart(const JournalStart& start) {
     const SessionState& state = start.state;
     BodyWriter out(kStartRecord);
     out.Signed(start.time_ms, 8);
-    out.Unsigned(static_cast<std::uint64_t>(start.earlier_unsaved), 4);
     out.Unsigned(static_cast<std::uint8_t>(state.source), 1);
     out.Bytes(state.version);
     out.Bytes(state.grades_file);
@@ -331,6 +440,8 @@ Text EncodeJournalStart(const JournalStart& start) {
     WriteEntries(out, state.index.situations);
     out.Signed(state.student, 4);
     out.Signed(state.situation, 4);
+    WriteSavedGrades(out, start.saved);
+    WriteHistory(out, start.history);
     out.Unsigned(start.continues.size(), 4);
     for (const std::string& name : start.continues) {
         out.Bytes(name);
@@ -345,6 +456,7 @@ Text EncodeJournalGrade(const JournalGrade& grade) {
     out.Unsigned(static_cast<std::uint64_t>(grade.situation), 2);
     out.Unsigned(static_cast<std::uint64_t>(grade.column), 1);
     out.Unsigned(static_cast<unsigned char>(grade.code), 1);
+    out.Unsigned(static_cast<unsigned char>(grade.kind), 1);
     return out.Record(*VersionOf(kSignature));
 }
 
@@ -356,7 +468,12 @@ Text EncodeJournalEnd(std::int64_t time_ms, std::string_view like) {
 }
 
 int JournalContents::Unsaved() const {
-    return start ? start->earlier_unsaved + static_cast<int>(grades.size()) : 0;
+    if (!start) {
+        return 0;
+    }
+    const ReplayedJournal replayed = Replay(*this);
+    return DifferingGrades(replayed.state.sheet, replayed.saved, replayed.state.index) +
+           start->first_journals_unsaved;
 }
 
 std::int64_t JournalContents::LastTime() const {
@@ -383,23 +500,40 @@ JournalContents DecodeJournal(std::string_view bytes) {
     return contents;
 }
 
-SessionState ReplayJournal(const JournalContents& contents) {
+ReplayedJournal Replay(const JournalContents& contents) {
     if (!contents.start) {
         // Not `return {}`: clang 14 crashes on value-initialising a sheet.
-        SessionState nothing;
+        ReplayedJournal nothing;
         return nothing;
     }
-    SessionState state = contents.start->state;
+    ReplayedJournal replayed{contents.start->state, contents.start->saved, contents.start->history};
+    SessionState& state = replayed.state;
+    RecordKind walking = RecordKind::kNewStep;  // how the records of the current step came
     for (const JournalGrade& grade : contents.grades) {
         const IndexEntry& student = state.index.students[grade.student];
         const IndexEntry& situation = state.index.situations[grade.situation];
-        state.sheet.tblEstudiantes[student.datum][grade.column][situation.datum] = grade.code;
+        char& code = state.sheet.tblEstudiantes[student.datum][grade.column][situation.datum];
+        const GradeChange change{grade.student, grade.situation, grade.column, code, grade.code};
+        if (grade.kind != RecordKind::kSameStep) {
+            walking = grade.kind;
+        }
+        // A new step is the changes of its records; an undo or a redo walks the history.
+        if (grade.kind == RecordKind::kNewStep) {
+            replayed.history.Record({{change}});
+        } else if (grade.kind == RecordKind::kSameStep && walking == RecordKind::kNewStep) {
+            replayed.history.Extend(change);
+        } else if (grade.kind == RecordKind::kUndo) {
+            replayed.history.Undone();
+        } else if (grade.kind == RecordKind::kRedo) {
+            replayed.history.Redone();
+        }
+        code = grade.code;
         state.student = grade.student;
         state.situation = grade.situation;
         state.sheet.intEstudiante = static_cast<std::int16_t>(student.datum);
         state.sheet.intSituacion = static_cast<std::int16_t>(situation.datum + 1);
     }
-    return state;
+    return replayed;
 }
 
 }  // namespace zem

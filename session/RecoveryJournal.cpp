@@ -55,12 +55,49 @@ QString Spanish(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// The records of a step's changes, in the order they were applied: the first says how the step
+// came, the others that they belong to it.
+Text RecordsOf(const GradeStep& step, StepKind kind, std::int64_t now) {
+    Text records;
+    auto record_kind = static_cast<RecordKind>(kind);
+    for (const GradeChange& change : step.changes) {
+        records += EncodeJournalGrade(
+            {change.student, change.situation, change.column, change.after, now, record_kind});
+        record_kind = RecordKind::kSameStep;
+    }
+    return records;
+}
+
+// What the session was before the step: its codes back, and its history one move back.
+JournalStart StartBefore(const GradingSession& session, const GradeStep& step, StepKind kind,
+                         std::int64_t now) {
+    JournalStart start{session.State(), session.SavedSheet(), session.History(), now, {}};
+    const SheetIndex& index = start.state.index;
+    for (auto change = step.changes.rbegin(); change != step.changes.rend(); ++change) {
+        start.state.sheet.tblEstudiantes[index.students[change->student].datum][change->column]
+                                        [index.situations[change->situation].datum] =
+            change->before;
+    }
+    std::vector<GradeStep> steps = start.history.Steps();
+    std::size_t standing = start.history.Standing();
+    if (kind == StepKind::kNew) {
+        steps.pop_back();
+        --standing;
+    } else if (kind == StepKind::kUndo) {
+        ++standing;
+    } else {
+        --standing;
+    }
+    start.history = GradeHistory(std::move(steps), standing);
+    return start;
+}
+
 }  // namespace
 
 RecoveryJournal::RecoveryJournal(GradingSession& session, QString folder, Disk& disk,
                                  QObject* parent)
     : QObject(parent), session_(session), folder_(std::move(folder)), disk_(disk), file_(disk) {
-    connect(&session_, &GradingSession::GradeChanged, this, &RecoveryJournal::OnGradeChanged);
+    connect(&session_, &GradingSession::GradesChanged, this, &RecoveryJournal::OnGradesChanged);
     connect(&session_, &GradingSession::UnsavedChanged, this, &RecoveryJournal::OnUnsavedChanged);
 }
 
@@ -199,8 +236,11 @@ void RecoveryJournal::Adopt(UnfinishedJournal journal) {
     if (!journal.IsDamaged()) {
         earlier_.push_back({journal.path, std::move(journal.lock)});
     }
-    const JournalStart start{
-        session_.State(), session_.UnsavedGrades(), QDateTime::currentMSecsSinceEpoch(), {}};
+    const JournalStart start{session_.State(),
+                             session_.SavedSheet(),
+                             session_.History(),
+                             QDateTime::currentMSecsSinceEpoch(),
+                             {}};
     Begin(start, {});
 }
 
@@ -214,21 +254,15 @@ DiskFailure RecoveryJournal::Remove(UnfinishedJournal& journal) {
     return failure;
 }
 
-void RecoveryJournal::OnGradeChanged(int student, int situation, Column column, char before) {
-    const SheetIndex& index = session_.Index();
-    const int row = index.students[student].datum;
-    const int position = index.situations[situation].datum;
-    const JournalGrade grade{student, situation, column,
-                             session_.Sheet().tblEstudiantes[row][column][position],
-                             QDateTime::currentMSecsSinceEpoch()};
+void RecoveryJournal::OnGradesChanged(const GradeStep& step, StepKind kind) {
+    const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
+    const Text records = RecordsOf(step, kind, now);
     if (file_.IsOpen()) {
-        Append(grade);
-        return;
+        Append(records);
+    } else if (session_.HasUnsavedGrades()) {
+        // A new journal: the state the step was applied to, then the step, in one write.
+        Begin(StartBefore(session_, step, kind, now), records);
     }
-    // A new journal: the state the grade was stored into, then the grade, in one write.
-    JournalStart start{session_.State(), session_.UnsavedGrades() - 1, grade.time_ms, {}};
-    start.state.sheet.tblEstudiantes[row][column][position] = before;
-    Begin(start, EncodeJournalGrade(grade));
 }
 
 void RecoveryJournal::OnUnsavedChanged(bool unsaved) {
@@ -278,8 +312,7 @@ bool RecoveryJournal::Begin(const JournalStart& start, const Text& first_grade) 
     return true;
 }
 
-void RecoveryJournal::Append(const JournalGrade& grade) {
-    const Text bytes = EncodeJournalGrade(grade);
+void RecoveryJournal::Append(const Text& bytes) {
     if (const DiskFailure failure = file_.Append(bytes)) {
         // Cut back to its whole records, the journal stays until a new one holds this grade and
         // the rest; should the cut fail, what follows them is the trace of a failed write.

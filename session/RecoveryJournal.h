@@ -80,10 +80,10 @@ class RecoveryJournal : public QObject {
         std::shared_ptr<FileLock> lock;
     };
 
-    void OnGradeChanged(int student, int situation, Column column, char before);
+    void OnGradesChanged(const GradeStep& step, StepKind kind);
     void OnUnsavedChanged(bool unsaved);
     bool Begin(const JournalStart& start, const Text& first_grade);
-    void Append(const JournalGrade& grade);
+    void Append(const Text& records);
     void End();
     DiskFailure Finish(const QString& path, QFile& file);
     void ReportFailure(const QString& why);

@@ -1,5 +1,8 @@
 #include "session/SessionState.h"
 
+#include <algorithm>
+#include <bitset>
+
 namespace zem {
 
 namespace {
@@ -84,6 +87,29 @@ std::string BrokenSessionState(const SessionState& state) {
         }
     }
     return {};
+}
+
+int DifferingGrades(const GradeSheet& sheet, const GradeSheet& other, const SheetIndex& index) {
+    int differing = 0;
+    std::bitset<kRows> counted;  // a row two entries name is counted once
+    for (const IndexEntry& student : index.students) {
+        if (student.datum < 0 || student.datum >= kRows || counted.test(student.datum)) {
+            continue;
+        }
+        counted.set(student.datum);
+        const auto& row = sheet.tblEstudiantes[student.datum];
+        const auto& other_row = other.tblEstudiantes[student.datum];
+        for (const Column column : kCriteria) {
+            const Text& codes = row[column];
+            const Text& other_codes = other_row[column];
+            for (std::size_t at = 0; at < std::max(codes.size(), other_codes.size()); ++at) {
+                const char code = at < codes.size() ? codes[at] : '\0';
+                const char other_code = at < other_codes.size() ? other_codes[at] : '\0';
+                differing += code != other_code ? 1 : 0;
+            }
+        }
+    }
+    return differing;
 }
 
 }  // namespace zem

@@ -35,4 +35,7 @@ struct SessionState {
 // selection inside the lists. Otherwise what is broken, in Spanish.
 std::string BrokenSessionState(const SessionState& state);
 
+// The criteria of the listed rows whose codes differ between two sheets.
+int DifferingGrades(const GradeSheet& sheet, const GradeSheet& other, const SheetIndex& index);
+
 }  // namespace zem

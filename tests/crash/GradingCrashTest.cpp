@@ -122,7 +122,7 @@ std::vector<SessionState> ExpectedStates(const QString& config) {
     for (const GradeClick& click : Script()) {
         oracle.SelectStudent(click.student);
         oracle.SelectSituation(click.situation);
-        EXPECT_TRUE(oracle.SetGrade(click.student, click.situation, kCriteria[click.criterion],
+        EXPECT_TRUE(oracle.SetGrade({click.student, click.situation}, kCriteria[click.criterion],
                                     static_cast<char>('0' + click.option)));
         states.push_back(oracle.State());
     }

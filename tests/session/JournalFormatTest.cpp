@@ -8,7 +8,8 @@ namespace zem {
 namespace {
 
 JournalStart WorkedStart() {
-    JournalStart start{test::WorkedSessionState(), 0, 1'700'000'000'000, {}};
+    const SessionState state = test::WorkedSessionState();
+    JournalStart start{state, state.sheet, {}, 1'700'000'000'000, {}, 0};
     start.state.grades_file_written_ms = 1'699'999'000'000;
     return start;
 }
@@ -52,19 +53,40 @@ TEST(Crc32, KnownValues) {
 
 TEST(JournalFormat, ReadsBackWhatWasWritten) {
     JournalStart start = WorkedStart();
-    start.earlier_unsaved = 4;
     start.continues = {"vorgicaciones-20261213-101010-77-0badcafe.diario", "otro.diario"};
     start.state.sheet.tblEstudiantes[30] = {"\xFF\r\n", "", "x", std::string(300, '\0')};
-    const Text bytes = Journal(start, Grades(3)) + EncodeJournalEnd(7, "VORGJRN\x02");
+    start.saved.tblEstudiantes[1][kColumnR] = "01xxxxxxxxxxxxx";
+    start.saved.tblEstudiantes[30][kName] = "\xFF\r\n";  // names are kept once, in the state
+    start.history = GradeHistory({{{{0, 0, kColumnR, '0', '3'}}},
+                                  {{{1, 1, kColumnP, '-', '='}, {1, 1, kColumnJ, '-', '='}}}},
+                                 1);
+    std::vector<JournalGrade> grades = Grades(3);
+    grades[1].kind = RecordKind::kUndo;
+    grades[2].kind = RecordKind::kSameStep;
+    const Text bytes = Journal(start, grades) + EncodeJournalEnd(7, "VORGJRN\x02");
     const JournalContents contents = DecodeJournal(bytes);
     EXPECT_FALSE(contents.damage.has_value());
     ASSERT_TRUE(contents.start.has_value());
-    EXPECT_EQ(*contents.start, start);
-    EXPECT_EQ(contents.grades, Grades(3));
+    EXPECT_EQ(contents.start->state, start.state);
+    EXPECT_EQ(contents.start->saved.tblEstudiantes, start.saved.tblEstudiantes);
+    EXPECT_EQ(contents.start->history, start.history);
+    EXPECT_EQ(contents.start->continues, start.continues);
+    EXPECT_EQ(contents.grades, grades);
     EXPECT_TRUE(contents.ended);
     EXPECT_EQ(contents.whole_length, bytes.size());
-    EXPECT_EQ(contents.Unsaved(), 7);
-    EXPECT_EQ(contents.LastTime(), Grades(3).back().time_ms);
+    EXPECT_EQ(contents.LastTime(), grades.back().time_ms);
+}
+
+// The grades a restore brings back are those that differ from the grades last loaded or saved,
+// whatever the number of records that led there.
+TEST(JournalFormat, TheUnsavedGradesAreThoseThatDifferFromTheSavedOnes) {
+    JournalStart start = WorkedStart();
+    EXPECT_EQ(DecodeJournal(Journal(start, {})).Unsaved(), 0);
+    start.saved.tblEstudiantes[1][kColumnR] = "01xxxxxxxxxxxxx";  // the start holds a restored 3
+    // Alumno Uno's R of situation A: 3 to 2 and back to 3; Alumno Dos's J of B: 0 to 1.
+    const std::vector<JournalGrade> grades = {
+        {0, 0, kColumnR, '2', 1}, {0, 0, kColumnR, '3', 2}, {1, 1, kColumnJ, '1', 3}};
+    EXPECT_EQ(DecodeJournal(Journal(start, grades)).Unsaved(), 2);
 }
 
 TEST(JournalFormat, ReplayStoresEachGradeAndSelectsTheLastCell) {
@@ -136,7 +158,6 @@ TEST(JournalFormat, DamageIsToldFromACrashAndTheRecordsBeforeItAreRead) {
         EXPECT_EQ(contents.start.has_value(), c.grades_read >= 0) << c.name;
         if (c.grades_read >= 0) {
             EXPECT_EQ(contents.grades, Grades(c.grades_read)) << c.name;
-            EXPECT_EQ(contents.Unsaved(), c.grades_read) << c.name;
         }
     }
 }
@@ -174,17 +195,29 @@ TEST(JournalFormat, RecordsNoRunOfTheProgramWritesAreDamage) {
 
 // The first journals the program wrote, whose checksums covered their bodies only and whose
 // start held neither when the grades file was written nor what it carried on, are still read.
+// The first journals the program wrote, whose checksums covered their bodies only, whose start
+// held a count of grades restored into it instead of the saved grades, the history, when the
+// grades file was written and what it carried on, and whose grade records did not say how a code
+// came, are still read.
 TEST(JournalFormat, TheFirstJournalsAreStillRead) {
     JournalStart start = WorkedStart();
     start.state.grades_file_written_ms = 0;
-    // The start's body as the first journals wrote it: this one's, without the time the grades
-    // file was written (8 bytes after the file's name) and the count of journals carried on.
+    // The start's body as the first journals wrote it, from this one's: the count of restored
+    // grades after the time, no time of the grades file's writing after its name, and nothing
+    // after the selected entries.
     const Text now = EncodeJournalStart(start);
     Text body = now.substr(12, now.size() - 16);
+    std::size_t saved_grades = 0;
+    for (const auto& row : start.saved.tblEstudiantes) {
+        for (const Column column : kCriteria) {
+            saved_grades += 4 + row[column].size();
+        }
+    }
+    body.erase(body.size() - (saved_grades + 4 + 4 + 4));  // saved grades, history, continued
     const std::size_t after_name =
-        1 + 8 + 4 + 1 + 4 + start.state.version.size() + 4 + start.state.grades_file.size();
+        1 + 8 + 1 + 4 + start.state.version.size() + 4 + start.state.grades_file.size();
     body.erase(after_name, 8);
-    body.erase(body.size() - 4);
+    body.insert(1 + 8, Text("\x02\0\0\0", 4));  // two grades restored into the start
     const auto framed = [](const Text& record_body) {
         Text record;
         for (const std::uint32_t value :
@@ -199,14 +232,17 @@ TEST(JournalFormat, TheFirstJournalsAreStillRead) {
         return record;
     };
     Text first = "VORGJRN\x01" + framed(body);
-    for (const JournalGrade& grade : Grades(2)) {
-        first += framed(EncodeJournalGrade(grade).substr(4, kGradeRecordSize - 8));
+    const std::vector<JournalGrade> grades = {{0, 1, kColumnJ, '2', 1}, {1, 0, kColumnR, '3', 2}};
+    for (const JournalGrade& grade : grades) {
+        first += framed(EncodeJournalGrade(grade).substr(4, kGradeRecordSize - 9));
     }
     const JournalContents contents = DecodeJournal(first);
     EXPECT_FALSE(contents.damage.has_value());
     ASSERT_TRUE(contents.start.has_value());
     EXPECT_EQ(contents.start->state, start.state);
-    EXPECT_EQ(contents.grades, Grades(2));
+    EXPECT_EQ(contents.start->first_journals_unsaved, 2);
+    EXPECT_EQ(contents.grades, grades);
+    EXPECT_EQ(contents.Unsaved(), 2 + 2);
     // Ended with a record of its own kind.
     EXPECT_TRUE(DecodeJournal(first + EncodeJournalEnd(1, first)).ended);
 }

@@ -45,7 +45,7 @@ class RecoveryJournalTest : public testing::Test {
     // A grade at a cell, selected first as the window does.
     void Grade(int student, int situation, Column column, char code) {
         Select(student, situation);
-        ASSERT_TRUE(session_->SetGrade(student, situation, column, code));
+        ASSERT_TRUE(session_->SetGrade({student, situation}, column, code));
     }
     // Eight grades, each changing a code: two rounds over the four answers' R criterion.
     void GradeEight() {
@@ -86,7 +86,8 @@ class RecoveryJournalTest : public testing::Test {
     void RestoreTheOnlyJournal() {
         std::vector<UnfinishedJournal> found = journal_->FindUnfinished();
         ASSERT_EQ(found.size(), 1u);
-        session_->Restore(ReplayJournal(found[0].contents), found[0].contents.Unsaved());
+        ReplayedJournal replayed = Replay(found[0].contents);
+        session_->Restore(replayed.state, replayed.saved, replayed.history);
         journal_->Adopt(std::move(found[0]));
     }
 
@@ -97,7 +98,7 @@ class RecoveryJournalTest : public testing::Test {
 
 TEST_F(RecoveryJournalTest, NoJournalUntilAGradeChanges) {
     EXPECT_TRUE(Entries().isEmpty());
-    ASSERT_FALSE(session_->SetGrade(0, 0, kColumnR, '3'));  // the code already stored
+    ASSERT_FALSE(session_->SetGrade({0, 0}, kColumnR, '3'));  // the code already stored
     EXPECT_TRUE(Entries().isEmpty());
     Grade(0, 1, kColumnJ, '1');
     ASSERT_EQ(Journals().size(), 1);
@@ -114,7 +115,8 @@ TEST_F(RecoveryJournalTest, HoldsTheStateBeforeTheFirstGradeAndThenEveryGrade) {
     const JournalContents contents = Read(Journals()[0]);
     ASSERT_TRUE(contents.start.has_value());
     EXPECT_EQ(contents.start->state, before);
-    EXPECT_EQ(contents.start->earlier_unsaved, 0);
+    EXPECT_EQ(contents.start->saved.tblEstudiantes, before.sheet.tblEstudiantes);
+    EXPECT_TRUE(contents.start->history.Steps().empty());
     ASSERT_EQ(contents.grades.size(), 3u);
     EXPECT_EQ(contents.grades[2].code, '3');
     EXPECT_EQ(ReplayJournal(contents), session_->State());
@@ -229,7 +231,7 @@ TEST_F(RecoveryJournalTest, ADamagedJournalIsToldAndWhatCouldBeReadIsOffered) {
         ASSERT_EQ(found.size(), 1u) << what;
         EXPECT_TRUE(found[0].IsDamaged()) << what;
         EXPECT_EQ(found[0].CanRestore(), readable > 0) << what;
-        EXPECT_EQ(found[0].contents.Unsaved(), readable) << what;
+        EXPECT_EQ(found[0].contents.grades.size(), static_cast<std::size_t>(readable)) << what;
         EXPECT_EQ(Bytes(name + ".ilegible"), bytes) << what;
         EXPECT_TRUE(Journals().isEmpty()) << what;
         ASSERT_TRUE(QFile::remove(PathOf(name + ".ilegible")));
@@ -255,7 +257,8 @@ TEST_F(RecoveryJournalTest, WhatIsRestoredFromADamagedJournalIsJournaledAtOnce) 
     EXPECT_FALSE(found[0].IsDamaged());
     EXPECT_EQ(found[0].contents.Unsaved(), 3);
     EXPECT_EQ(ReplayJournal(found[0].contents), restored);
-    session_->Restore(ReplayJournal(found[0].contents), 3);
+    ReplayedJournal replayed = Replay(found[0].contents);
+    session_->Restore(replayed.state, replayed.saved, replayed.history);
     journal_->Adopt(std::move(found[0]));
     session_->MarkSaved(QStringLiteral("/notas/curso.z--"));
     EXPECT_EQ(Entries(), QStringList{name + ".ilegible"});
@@ -263,7 +266,7 @@ TEST_F(RecoveryJournalTest, WhatIsRestoredFromADamagedJournalIsJournaledAtOnce) 
 }
 
 TEST_F(RecoveryJournalTest, AJournalWithNothingToBringBackIsDamage) {
-    Write("vacio.diario", EncodeJournalStart({session_->State(), 0, 1, {}}));
+    Write("vacio.diario", EncodeJournalStart({session_->State(), session_->Sheet(), {}, 1, {}, 0}));
     const std::vector<UnfinishedJournal> found = FoundByAnotherRun();
     ASSERT_EQ(found.size(), 1u);
     EXPECT_TRUE(found[0].IsDamaged());
@@ -360,8 +363,8 @@ TEST_F(RecoveryJournalTest, AFailedWriteIsToldWithItsReasonOnce) {
     }
     ASSERT_EQ(failed.size(), 1);
     EXPECT_EQ(failed[0][0].toString(), QStringLiteral("el disco está lleno"));
-    Grade(1, 0, kColumnR, '2');  // written: the next failure is told again
-    EXPECT_EQ(Read(Journals()[0]).Unsaved(), 4);
+    Grade(1, 0, kColumnR, '2');                   // written: the next failure is told again
+    EXPECT_EQ(Read(Journals()[0]).Unsaved(), 2);  // two criteria differ from the loaded sheet
     disk.fail_next["flush"] = "el disco no pudo leer o escribir los datos";
     Grade(1, 0, kColumnR, '3');
     ASSERT_EQ(failed.size(), 2);
@@ -385,7 +388,7 @@ TEST_F(RecoveryJournalTest, AFolderThatCannotBeMadeIsToldAtStart) {
               std::nullopt);
     other_session.SelectStudent(0);
     other_session.SelectSituation(1);
-    ASSERT_TRUE(other_session.SetGrade(0, 1, kColumnJ, '1'));
+    ASSERT_TRUE(other_session.SetGrade({0, 1}, kColumnJ, '1'));
     EXPECT_EQ(failed.size(), 0);
 }
 
