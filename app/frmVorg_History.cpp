@@ -2,6 +2,7 @@
 // it. The history lives in the session; the window offers it, named after the step each command
 // would apply, and shows what came back as it follows the session.
 #include <QAction>
+#include <algorithm>
 
 #include "app/frmVorg.h"
 #include "platform/Windows1252.h"
@@ -16,8 +17,11 @@ constexpr const char* kCriterionLetters[] = {"", "R", "P", "J"};
 // as graders count them (from 1), and each code as the command would change it.
 QString StepText(const GradeStep& step, const SheetIndex& index) {
     const GradeChange& first = step.changes.front();
+    std::vector<GradeChange> changes = step.changes;
+    std::sort(changes.begin(), changes.end(),
+              [](const GradeChange& a, const GradeChange& b) { return a.column < b.column; });
     QStringList codes;
-    for (const GradeChange& change : step.changes) {
+    for (const GradeChange& change : changes) {
         codes << QStringLiteral("%1 %2 → %3")
                      .arg(QLatin1String(kCriterionLetters[change.column]),
                           FromWindows1252(std::string(1, change.before)),

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -34,26 +35,37 @@ namespace {
 constexpr int kStudents = 4;
 constexpr int kSituations = 5;
 
-// One click on an option: the answer of a student (entry) in a situation (entry), a criterion
-// and the option, chosen so that every click changes the stored code.
+// One action of the grader: a click on an option (the answer of a student (entry) in a situation
+// (entry), a criterion and the option, chosen so that every click changes the stored code), or
+// Ctrl+Z, or Ctrl+Y. Every action changes a code.
 struct GradeClick {
-    int student;
-    int situation;
-    int criterion;  // 0 R, 1 P, 2 J
-    int option;     // 0 to 3
+    enum Kind { kClick, kUndo, kRedo } kind = kClick;
+    int student = 0;
+    int situation = 0;
+    int criterion = 0;  // 0 R, 1 P, 2 J
+    int option = 0;     // 0 to 3
 };
 
+// Every criterion of the exam graded, with an undo after every fifth click and, after every
+// tenth, that undo redone.
 std::vector<GradeClick> Script() {
-    std::vector<GradeClick> clicks;
+    std::vector<GradeClick> actions;
+    int clicks = 0;
     for (int student = 0; student < kStudents; ++student) {
         for (int situation = 0; situation < kSituations; ++situation) {
             for (int criterion = 0; criterion < 3; ++criterion) {
-                clicks.push_back(
-                    {student, situation, criterion, (student + situation + criterion) % 4});
+                actions.push_back({GradeClick::kClick, student, situation, criterion,
+                                   (student + situation + criterion) % 4});
+                if (++clicks % 5 == 0) {
+                    actions.push_back({GradeClick::kUndo});
+                }
+                if (clicks % 10 == 0) {
+                    actions.push_back({GradeClick::kRedo});
+                }
             }
         }
     }
-    return clicks;
+    return actions;
 }
 
 Text Configuration() {
@@ -87,6 +99,15 @@ int GradeThroughTheWindow(int argc, char** argv) {
     const char* const groups[] = {"optR", "optP", "optJ"};
     int reported = 0;
     for (const GradeClick& click : Script()) {
+        if (click.kind != GradeClick::kClick) {
+            window
+                .findChild<QAction*>(click.kind == GradeClick::kUndo ? QStringLiteral("actDeshacer")
+                                                                     : QStringLiteral("actRehacer"))
+                ->trigger();
+            std::printf("%d\n", ++reported);
+            std::fflush(stdout);
+            continue;
+        }
         for (auto [list, entry] :
              {std::pair{students, click.student}, {situations, click.situation}}) {
             if (list->currentIndex() != entry) {
@@ -110,21 +131,33 @@ int GradeThroughTheWindow(int argc, char** argv) {
     }
 }
 
-// The state the grading is in after the first n clicks of the script.
-std::vector<SessionState> ExpectedStates(const QString& config) {
+// The state the grading is in after the first n actions of the script, and its unsaved grades.
+struct Expected {
+    SessionState state;
+    int unsaved = 0;
+};
+
+std::vector<Expected> ExpectedStates(const QString& config) {
     GradingSession oracle;
     const std::optional<FileError> error =
         oracle.Load(SheetSource::kConfiguration, Configuration(), config);
     EXPECT_FALSE(error.has_value());
     oracle.SelectSituation(0);
     oracle.SelectStudent(0);
-    std::vector<SessionState> states{oracle.State()};
+    std::vector<Expected> states{{oracle.State(), 0}};
     for (const GradeClick& click : Script()) {
-        oracle.SelectStudent(click.student);
-        oracle.SelectSituation(click.situation);
-        EXPECT_TRUE(oracle.SetGrade({click.student, click.situation}, kCriteria[click.criterion],
-                                    static_cast<char>('0' + click.option)));
-        states.push_back(oracle.State());
+        if (click.kind == GradeClick::kUndo) {
+            EXPECT_TRUE(oracle.Undo().has_value());
+        } else if (click.kind == GradeClick::kRedo) {
+            EXPECT_TRUE(oracle.Redo().has_value());
+        } else {
+            oracle.SelectStudent(click.student);
+            oracle.SelectSituation(click.situation);
+            EXPECT_TRUE(oracle.SetGrade({click.student, click.situation},
+                                        kCriteria[click.criterion],
+                                        static_cast<char>('0' + click.option)));
+        }
+        states.push_back({oracle.State(), oracle.UnsavedGrades()});
     }
     return states;
 }
@@ -181,16 +214,16 @@ class GradingChild {
 
 // What the next start finds in the journal folder: the restored state and its unsaved grades,
 // or the loaded state with none when there is nothing to restore.
-std::pair<SessionState, int> Restored(const QString& journals, const SessionState& loaded) {
+std::optional<Expected> Restored(const QString& journals) {
     GradingSession session;
     RecoveryJournal journal(session, journals);
     std::vector<UnfinishedJournal> found = journal.FindUnfinished();
     if (found.empty()) {
-        return {loaded, 0};
+        return std::nullopt;
     }
     EXPECT_EQ(found.size(), 1u);
     EXPECT_FALSE(found[0].IsDamaged()) << found[0].contents.damage->what;
-    return {ReplayJournal(found[0].contents), found[0].contents.Unsaved()};
+    return Expected{ReplayJournal(found[0].contents), found[0].contents.Unsaved()};
 }
 
 class GradingCrashTest : public testing::Test {
@@ -224,19 +257,29 @@ class GradingCrashTest : public testing::Test {
         }
         std::this_thread::sleep_for(delay);
         const int reported = stop(child);
-        const auto [state, unsaved] = Restored(journals.path(), expected_[0]);
-        // The click in flight when the child died may have reached the journal or not.
-        const bool before = state == expected_[reported] && unsaved == reported;
-        const bool in_flight = reported + 1 < static_cast<int>(expected_.size()) &&
-                               state == expected_[reported + 1] && unsaved == reported + 1;
-        EXPECT_TRUE(before || in_flight)
-            << "stopped after " << reported << " clicks, restored " << unsaved << " grades";
+        const std::optional<Expected> restored = Restored(journals.path());
+        // The action in flight when the child died may have reached the journal or not. With
+        // nothing unsaved (an undo back to the sheet as loaded) there is nothing to restore.
+        const auto is = [&](std::size_t after) {
+            if (after >= expected_.size()) {
+                return false;
+            }
+            if (expected_[after].unsaved == 0) {
+                return !restored.has_value();
+            }
+            return restored && restored->state == expected_[after].state &&
+                   restored->unsaved == expected_[after].unsaved;
+        };
+        const bool before = is(static_cast<std::size_t>(reported));
+        const bool in_flight = is(static_cast<std::size_t>(reported) + 1);
+        EXPECT_TRUE(before || in_flight) << "stopped after " << reported << " actions, restored "
+                                         << (restored ? restored->unsaved : 0) << " grades";
         return before || in_flight;
     }
 
     QTemporaryDir files_;
     QString config_;
-    std::vector<SessionState> expected_;
+    std::vector<Expected> expected_;
 };
 
 TEST_F(GradingCrashTest, NoGradeWhoseClickReturnedIsLostToAKill) {

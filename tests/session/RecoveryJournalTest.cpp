@@ -315,6 +315,35 @@ TEST_F(RecoveryJournalTest, ARestoredJournalIsCarriedOnAndNeverOfferedTwice) {
     EXPECT_EQ(found[0].IsDamaged() + found[1].IsDamaged(), 1);
 }
 
+// Undo and redo reach the journal as the codes they store: stopped after them, the next run
+// restores the state they left and the whole history, so that Ctrl+Z goes on, newest first, as
+// if the program had never stopped.
+TEST_F(RecoveryJournalTest, UndoAndRedoAreJournaledAndTheHistoryComesBack) {
+    Grade(0, 1, kColumnJ, '1');
+    ASSERT_TRUE(session_->SetGrades({1, 1}, {{kColumnR, '='}, {kColumnP, '='}, {kColumnJ, '='}}));
+    Grade(1, 0, kColumnR, '2');
+    ASSERT_TRUE(session_->Undo().has_value());
+    ASSERT_TRUE(session_->Undo().has_value());
+    ASSERT_TRUE(session_->Redo().has_value());
+    const SessionState graded = session_->State();
+    const GradeHistory history = session_->History();
+    Start();
+    RestoreTheOnlyJournal();
+    EXPECT_EQ(session_->State(), graded);
+    EXPECT_EQ(session_->History(), history);
+    EXPECT_EQ(session_->UnsavedGrades(), 4);
+
+    const std::optional<GradeStep> no_response = session_->Undo();
+    ASSERT_TRUE(no_response.has_value());
+    EXPECT_EQ(no_response->changes.size(), 3u);
+    EXPECT_EQ(test::CodeAt(session_->State(), 1, 1, kColumnP), '2');  // as the file had it
+    ASSERT_TRUE(session_->Undo().has_value());
+    EXPECT_FALSE(session_->HasUnsavedGrades());  // back to the file as loaded
+    EXPECT_TRUE(Journals().isEmpty());
+    ASSERT_TRUE(session_->Redo().has_value());
+    EXPECT_EQ(test::CodeAt(session_->State(), 0, 1, kColumnJ), '1');
+}
+
 // A journal that cannot be removed once its grades are saved is marked as ended, and the next
 // start removes it instead of offering grades that are not lost.
 TEST_F(RecoveryJournalTest, AJournalThatCouldNotBeRemovedIsNotOfferedAgain) {
