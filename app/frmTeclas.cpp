@@ -29,6 +29,8 @@ constexpr KeyLine kKeys[] = {
     {"F3",
      "cambia el orden: por estudiante (todas sus situaciones) o por situación (todos los "
      "estudiantes)"},
+    {"Ctrl + Z", "deshace el último cambio de notas y muestra la respuesta que cambió"},
+    {"Ctrl + Y  o  Ctrl + Mayús + Z", "rehace lo deshecho"},
     {"F1", "esta ayuda; en ella, vuelve a la ventana de vorgicación"},
     {"F2", "la planilla con todas las respuestas"},
 };
