@@ -225,10 +225,10 @@ void PlanillaModel::OnSelectionChanged() {
     for (const QModelIndex& cell : {before, CurrentCell()}) {
         if (cell.isValid()) {
             emit dataChanged(cell, cell, {Qt::FontRole, kCurrentRole});
-            emit headerDataChanged(Qt::Vertical, cell.row(), cell.row());
-            emit headerDataChanged(Qt::Horizontal, cell.column(), cell.column());
         }
     }
+    // The headers are drawn again by the view: a header told that its data changed measures its
+    // sections anew, which costs more than a key press may.
     emit CurrentAnswerChanged();
 }
 

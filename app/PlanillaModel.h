@@ -41,6 +41,8 @@ class PlanillaModel : public QAbstractTableModel {
 
   signals:
     void ProgressChanged();
+    // The answer the grading window is on changed: its cell is marked anew, and the headers of
+    // its student and situation are to be drawn in bold.
     void CurrentAnswerChanged();
 
   private:

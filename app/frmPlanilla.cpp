@@ -7,9 +7,12 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+
 #include "app/FittedTexts.h"
+#include "app/StatisticsPage.h"
 
 namespace zem {
 
@@ -69,10 +72,18 @@ frmPlanilla::frmPlanilla(const GradingSession& session, QWidget* parent)
     table_->resizeColumnsToContents();
     progress_->setBuddy(table_);
 
+    // The planilla as it always was is the first tab; the exam's numbers the second.
+    auto* sheet = new QWidget(this);
+    auto* sheet_layout = new QVBoxLayout(sheet);
+    sheet_layout->addWidget(progress_);
+    sheet_layout->addWidget(table_, 1);
+    sheet_layout->addWidget(Legend());
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(QStringLiteral("tabPlanilla"));
+    tabs_->addTab(sheet, QStringLiteral("&Planilla"));
+    tabs_->addTab(new StatisticsPage(session, this), QStringLiteral("&Estadística"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(progress_);
-    layout->addWidget(table_, 1);
-    layout->addWidget(Legend());
+    layout->addWidget(tabs_, 1);
     AddCloseButton(*layout);
 
     connect(&model_, &PlanillaModel::ProgressChanged, this, &frmPlanilla::ShowProgress);
@@ -86,21 +97,30 @@ frmPlanilla::frmPlanilla(const GradingSession& session, QWidget* parent)
     resize(WantedSize());
 }
 
+// What the tab adds around the planilla's page on either side: its frame and the page's margins.
+int frmPlanilla::PageFrame() const {
+    const QMargins page = tabs_->widget(0)->layout()->contentsMargins();
+    return page.left() + page.right() + 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+}
+
 QSize frmPlanilla::WantedSize() const {
     constexpr int kRowsInSight = 21;
     const int width = table_->verticalHeader()->sizeHint().width() +
                       table_->horizontalHeader()->length() + table_->frameWidth() * 2 +
                       table_->verticalScrollBar()->sizeHint().width() + 2 * layout()->spacing() +
-                      layout()->contentsMargins().left() + layout()->contentsMargins().right();
+                      layout()->contentsMargins().left() + layout()->contentsMargins().right() +
+                      PageFrame();
     const int height = table_->horizontalHeader()->sizeHint().height() +
                        kRowsInSight * table_->verticalHeader()->defaultSectionSize() +
-                       progress_->sizeHint().height() + 160;
+                       progress_->sizeHint().height() + 160 + tabs_->tabBar()->sizeHint().height();
     return {std::max(width, 480), height};
 }
 
 // The keyboard's place in the table follows the grading window's answer, so that arrows and Enter
 // start from there.
 void frmPlanilla::FollowTheCurrentAnswer() {
+    table_->horizontalHeader()->viewport()->update();
+    table_->verticalHeader()->viewport()->update();
     const QModelIndex current = model_.CurrentCell();
     if (current.isValid()) {
         table_->setCurrentIndex(current);

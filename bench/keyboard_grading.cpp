@@ -3,7 +3,7 @@
 // and an entry picked, the eye, an option per criterion), once with the grading keys. It counts
 // the grader's actions each way and checks that the two grades files saved are the same bytes.
 // Then, on the full sheet with the planilla open, it times key presses until the window is
-// repainted.
+// repainted, and 1,000 undos and redos likewise.
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -218,6 +218,36 @@ std::vector<double> TimeKeysToRepaint(Program& program) {
     return ms;
 }
 
+constexpr int kTimedSteps = 1000;
+
+// A press of Ctrl+Z or Ctrl+Y, until the grading window is repainted: the session walking its
+// history, the window and the planilla following it, and a grab of the window.
+std::vector<double> TimeHistoryToRepaint(Program& program, Qt::Key key) {
+    std::vector<double> ms;
+    for (int step = 0; step < kTimedSteps; ++step) {
+        const auto start = std::chrono::steady_clock::now();
+        QTest::keyClick(&program.Window(), key, Qt::ControlModifier);
+        QApplication::processEvents();
+        const QPixmap shown = program.Window().grab();
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+        if (shown.isNull()) {
+            std::fprintf(stderr, "keyboard_grading: the window could not be grabbed\n");
+            std::exit(1);
+        }
+    }
+    return ms;
+}
+
+void ReportTimes(const char* what, int count, const std::vector<double>& ms) {
+    const double p99 = Percentile(ms, 0.99);
+    std::printf(
+        "%s to window repainted, full sheet, planilla open (%d): median %.2f ms, 99th "
+        "percentile %.2f ms; goal %.0f ms at the 99th percentile: %s\n",
+        what, count, Percentile(ms, 0.5), p99, kFrameMs, p99 <= kFrameMs ? "met" : "MISSED");
+}
+
 }  // namespace
 
 }  // namespace zem::bench
@@ -275,14 +305,16 @@ int main(int argc, char** argv) {
     std::printf("  the two grades files saved are byte-identical: %s\n", same ? "yes" : "NO");
 
     std::vector<double> ms;
+    std::vector<double> undos;
+    std::vector<double> redos;
     {
         Program program(dir, config, dir.filePath(QStringLiteral("tiempo")));
-        ms = TimeKeysToRepaint(program);
+        ms = TimeKeysToRepaint(program);  // 2,000 steps to walk back
+        undos = TimeHistoryToRepaint(program, Qt::Key_Z);
+        redos = TimeHistoryToRepaint(program, Qt::Key_Y);
     }
-    const double p99 = Percentile(ms, 0.99);
-    std::printf(
-        "Key press to window repainted, full sheet, planilla open (%d keys): median %.2f "
-        "ms, 99th percentile %.2f ms; goal %.0f ms at the 99th percentile: %s\n",
-        kTimedKeys, Percentile(ms, 0.5), p99, kFrameMs, p99 <= kFrameMs ? "met" : "MISSED");
+    ReportTimes("Key press", kTimedKeys, ms);
+    ReportTimes("Ctrl+Z", kTimedSteps, undos);
+    ReportTimes("Ctrl+Y", kTimedSteps, redos);
     return same ? 0 : 1;
 }
