@@ -207,8 +207,8 @@ void frmVorg::ConnectHandlers() {
     connect(cmdReset, &QToolButton::clicked, this, &frmVorg::cmdReset_Click);
     connect(cmdFin, &QToolButton::clicked, this, &frmVorg::cmdFin_Click);
     connect(cmdVer, &QToolButton::clicked, this, &frmVorg::EyePressed);
-    // `activated` is the user's pick, also of the entry already current; code selects through
-    // SelectEntry, which runs the handler itself.
+    // `activated` is the user's pick, also of the entry already current; code selects in the
+    // session, and the lists follow it without running these handlers.
     connect(cmbEstudiantes, &QComboBox::activated, this, &frmVorg::cmbEstudiantes_Click);
     connect(cmbSituaciones, &QComboBox::activated, this, &frmVorg::cmbSituaciones_Click);
     connect(criteria_[0].group, &QButtonGroup::idClicked, this, &frmVorg::optR_Click);
