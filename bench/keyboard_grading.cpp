@@ -188,8 +188,24 @@ double Percentile(std::vector<double> values, double fraction) {
     return values[static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1))];
 }
 
+// One press, timed until the grading window is repainted: its handler, the views following
+// the session, and a grab of the window.
+double TimeToRepaint(Program& program, const std::function<void()>& press) {
+    const auto start = std::chrono::steady_clock::now();
+    press();
+    QApplication::processEvents();
+    const QPixmap shown = program.Window().grab();
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (shown.isNull()) {
+        std::fprintf(stderr, "keyboard_grading: the window could not be grabbed\n");
+        std::exit(1);
+    }
+    return ms;
+}
+
 // Key presses on the full sheet with the planilla open, each until the grading window is
-// repainted: the key's handler, the planilla's update, and a grab of the window.
+// repainted.
 std::vector<double> TimeKeysToRepaint(Program& program) {
     program.Window().ShowPlanilla();
     program.Window().activateWindow();
@@ -197,17 +213,9 @@ std::vector<double> TimeKeysToRepaint(Program& program) {
     program.Window().ShowAnswer({0, 0});
     std::vector<double> ms;
     for (int key = 0; key < kTimedKeys; ++key) {
-        const auto start = std::chrono::steady_clock::now();
-        QTest::keyClick(QApplication::focusWidget(), static_cast<char>('0' + key % 4));
-        QApplication::processEvents();
-        const QPixmap shown = program.Window().grab();
-        ms.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count());
-        if (shown.isNull()) {
-            std::fprintf(stderr, "keyboard_grading: the window could not be grabbed\n");
-            std::exit(1);
-        }
+        ms.push_back(TimeToRepaint(program, [key] {
+            QTest::keyClick(QApplication::focusWidget(), static_cast<char>('0' + key % 4));
+        }));
         if (program.Window()
                     .findChild<QComboBox*>(QStringLiteral("cmbEstudiantes"))
                     ->currentIndex() == 59 &&
@@ -220,22 +228,14 @@ std::vector<double> TimeKeysToRepaint(Program& program) {
 
 constexpr int kTimedSteps = 1000;
 
-// A press of Ctrl+Z or Ctrl+Y, until the grading window is repainted: the session walking its
-// history, the window and the planilla following it, and a grab of the window.
+// Presses of Ctrl+Z or Ctrl+Y: the session walking its history, and the window and the
+// planilla following it.
 std::vector<double> TimeHistoryToRepaint(Program& program, Qt::Key key) {
     std::vector<double> ms;
     for (int step = 0; step < kTimedSteps; ++step) {
-        const auto start = std::chrono::steady_clock::now();
-        QTest::keyClick(&program.Window(), key, Qt::ControlModifier);
-        QApplication::processEvents();
-        const QPixmap shown = program.Window().grab();
-        ms.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count());
-        if (shown.isNull()) {
-            std::fprintf(stderr, "keyboard_grading: the window could not be grabbed\n");
-            std::exit(1);
-        }
+        ms.push_back(TimeToRepaint(program, [&program, key] {
+            QTest::keyClick(&program.Window(), key, Qt::ControlModifier);
+        }));
     }
     return ms;
 }

@@ -38,6 +38,13 @@ class RecoveryJournalTest : public testing::Test {
         session_ = std::make_unique<GradingSession>();
         journal_ = std::make_unique<RecoveryJournal>(*session_, folder_.path(), disk);
     }
+    // Started anew on the given disk, with the example grades file recovered.
+    void StartOnDisk(Disk& disk) {
+        Start(disk);
+        ASSERT_EQ(session_->Load(SheetSource::kGradesFile, test::WorkedGradesFile(),
+                                 QStringLiteral("/notas/curso.z--")),
+                  std::nullopt);
+    }
     void Select(int student, int situation) {
         session_->SelectStudent(student);
         session_->SelectSituation(situation);
@@ -348,10 +355,7 @@ TEST_F(RecoveryJournalTest, UndoAndRedoAreJournaledAndTheHistoryComesBack) {
 // start removes it instead of offering grades that are not lost.
 TEST_F(RecoveryJournalTest, AJournalThatCouldNotBeRemovedIsNotOfferedAgain) {
     test::RecordingDisk disk;
-    Start(disk);
-    ASSERT_EQ(session_->Load(SheetSource::kGradesFile, test::WorkedGradesFile(),
-                             QStringLiteral("/notas/curso.z--")),
-              std::nullopt);
+    StartOnDisk(disk);
     QSignalSpy failed(journal_.get(), &RecoveryJournal::WriteFailed);
     Grade(0, 1, kColumnJ, '1');
     disk.fail_always["remove"] = "otro programa lo está usando";
@@ -364,10 +368,7 @@ TEST_F(RecoveryJournalTest, AJournalThatCouldNotBeRemovedIsNotOfferedAgain) {
     EXPECT_TRUE(Entries().isEmpty());
 
     // Neither the mark nor the removal: the grader is told that it will be offered again.
-    Start(disk);
-    ASSERT_EQ(session_->Load(SheetSource::kGradesFile, test::WorkedGradesFile(),
-                             QStringLiteral("/notas/curso.z--")),
-              std::nullopt);
+    StartOnDisk(disk);
     QSignalSpy failed_again(journal_.get(), &RecoveryJournal::WriteFailed);
     Grade(0, 1, kColumnJ, '1');
     disk.fail_next["write"] = "el disco está lleno";
@@ -380,10 +381,7 @@ TEST_F(RecoveryJournalTest, AJournalThatCouldNotBeRemovedIsNotOfferedAgain) {
 // Every write of the journal is checked, and the grader is told why it failed, in Spanish.
 TEST_F(RecoveryJournalTest, AFailedWriteIsToldWithItsReasonOnce) {
     test::RecordingDisk disk;
-    Start(disk);
-    ASSERT_EQ(session_->Load(SheetSource::kGradesFile, test::WorkedGradesFile(),
-                             QStringLiteral("/notas/curso.z--")),
-              std::nullopt);
+    StartOnDisk(disk);
     QSignalSpy failed(journal_.get(), &RecoveryJournal::WriteFailed);
     for (const char* step : {"write", "flush", "rename"}) {
         disk.fail_next[step] = "el disco está lleno";
