@@ -1,7 +1,7 @@
 #!/bin/sh
 # test.sh BUILD: make windows-test. Under wine, on a private X display: every Windows test
 # program, the installer (install, then uninstall), and the program's start-up up to its first
-# question, photographed as docs/windows.png. Any failure fails the run.
+# question, photographed into BUILD/startup.png. Any failure fails the run.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(dirname "$here")
@@ -54,5 +54,5 @@ status=0
 "$here/run-tests.sh" "$qt" "$build" || status=1
 wineserver -k 2>/dev/null || true
 "$here/check-installer.sh" "$build" || status=1
-"$here/check-startup.sh" "$build" "$source_dir/docs/windows.png" || status=1
+"$here/check-startup.sh" "$build" "$build/startup.png" || status=1
 exit $status
