@@ -57,8 +57,8 @@ struct CommandRule {
 inline constexpr char kGradingKeys[] = "teclasDeVorgicar";
 
 // The one table every command's enabled state comes from. The eye shows the hidden answer, so
-// it is enabled only while there is one to show.
-inline constexpr std::array<CommandRule, 15> kCommandRules = {{
+// it is enabled only while there is one to show; the comparison needs a sheet of the grader's.
+inline constexpr std::array<CommandRule, 16> kCommandRules = {{
     {"cmbEstudiantes", false, true, true},
     {"cmbSituaciones", false, true, true},
     {"cmdVer", false, true, false},
@@ -72,6 +72,7 @@ inline constexpr std::array<CommandRule, 15> kCommandRules = {{
     {kGradingKeys, false, false, true},
     {"actPlanilla", true, true, true},
     {"actTeclas", true, true, true},
+    {"actComparar", false, true, true},
     {"actDeshacer", false, true, true, CommandRule::Needs::kStepToUndo},
     {"actRehacer", false, true, true, CommandRule::Needs::kStepToRedo},
 }};

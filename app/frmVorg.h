@@ -24,9 +24,11 @@ class QToolButton;
 
 namespace zem {
 
+class frmComparacion;
 class frmPlanilla;
 class frmTeclas;
 class SideWindow;
+struct OtherGrades;
 
 // The grading window: a view of the grading session and the commands on it. It follows the
 // session's signals and redraws from them (the lists, the labels, the criteria shown, the
@@ -70,6 +72,9 @@ class frmVorg : public QWidget {
     void ShowAnswer(AnswerAt at);
     void ShowPlanilla();
     void ShowKeys();
+    // F4: the grader's grades set against the other corrector's file of the same exam, in a
+    // window beside this one.
+    void ShowComparison();
     // Ctrl+Z and Ctrl+Y: the last step taken back or applied again, shown with the focus on the
     // criterion it changed.
     void Undo();
@@ -157,6 +162,15 @@ class frmVorg : public QWidget {
     void ShowKeepingTheKeyboard(SideWindow& window);
     void ShowChosenAnswer(AnswerAt at);
 
+    // The comparison with the other corrector (frmVorg_Comparison.cpp).
+    bool AgreesToCompareUnchecked();
+    QString ChooseKeepingFileName(QString& remembered, FileDialogMode mode);
+    std::optional<OtherGrades> ReadOtherGradesFile(const QString& path);
+    bool AgreesToCompareWith(const OtherGrades& other);
+    void OpenComparison(OtherGrades other);
+    void ExportComparison();
+    bool AcceptsExportTarget(const QString& target);
+
     // Grades an earlier run left unsaved (frmVorg_Restore.cpp).
     bool OfferUnfinishedJournals();
     bool OfferRestore(UnfinishedJournal& journal);
@@ -173,6 +187,11 @@ class frmVorg : public QWidget {
     GradingOrder grading_order_ = GradingOrder::kByStudent;
     frmPlanilla* planilla_ = nullptr;  // made when first asked for
     frmTeclas* keys_ = nullptr;
+    frmComparacion* comparison_ = nullptr;
+    // The files chosen last for the comparison and its export: their dialogs start there, and
+    // the shared dialog's FileName stays the grader's own file.
+    QString other_grades_file_;
+    QString export_file_;
     std::vector<std::pair<QObject*, const CommandRule*>> commands_;
     QAction* actDeshacer = nullptr;
     QAction* actRehacer = nullptr;

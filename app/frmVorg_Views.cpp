@@ -1,5 +1,6 @@
 // The windows beside the grading window: the planilla (F2, or "Planilla" in the window's context
-// menu) and the keys that grade (F1).
+// menu), the keys that grade (F1) and the comparison with the other corrector (F4, opened in
+// frmVorg_Comparison.cpp).
 #include <QAction>
 #include <QApplication>
 #include <QScreen>
@@ -21,8 +22,13 @@ void frmVorg::AddViewCommands() {
     keys->setObjectName(QStringLiteral("actTeclas"));
     keys->setShortcut(Qt::Key_F1);
     connect(keys, &QAction::triggered, this, &frmVorg::ShowKeys);
+    auto* compare = new QAction(QStringLiteral("Comparar con el otro corrector…"), this);
+    compare->setObjectName(QStringLiteral("actComparar"));
+    compare->setShortcut(Qt::Key_F4);
+    connect(compare, &QAction::triggered, this, &frmVorg::ShowComparison);
     addAction(planilla);
     addAction(keys);
+    addAction(compare);
     setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 

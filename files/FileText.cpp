@@ -131,7 +131,7 @@ std::optional<FileError> NotARegularFile(const QString& path) {
     return std::nullopt;
 }
 
-std::optional<FileError> WriteFileText(const QString& path, const Text& text, Disk& disk) {
+std::optional<FileError> WriteFileBytes(const QString& path, std::string_view bytes, Disk& disk) {
     if (std::optional<FileError> error = NotARegularFile(path)) {
         return error;
     }
@@ -147,7 +147,7 @@ std::optional<FileError> WriteFileText(const QString& path, const Text& text, Di
     // The data reaches the disk before the new file takes the old one's name, and the new name
     // reaches it before anything (the end of the recovery journal) relies on the file being
     // saved. Qt's own commit also syncs, but ignores a failure to.
-    DiskFailure failure = disk.Write(file, text + "\r\n");
+    DiskFailure failure = disk.Write(file, bytes);
     if (!failure) {
         failure = disk.Flush(file);
     }
@@ -165,6 +165,10 @@ std::optional<FileError> WriteFileText(const QString& path, const Text& text, Di
                              *failure + ")"};
     }
     return std::nullopt;
+}
+
+std::optional<FileError> WriteFileText(const QString& path, const Text& text, Disk& disk) {
+    return WriteFileBytes(path, text + "\r\n", disk);
 }
 
 }  // namespace zem

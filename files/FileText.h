@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include <QString>
 
@@ -15,11 +16,16 @@ namespace zem {
 // without waiting on it, so that no choice in a file dialog can hang the window.
 Parsed<Text> ReadFileText(const QString& path);
 
-// Writes the text followed by CR LF as the file's whole new content. The write is atomic: the
-// bytes go to a temporary file in the same folder, which replaces the target only once it is
-// complete and on the disk, so an existing file is either left exactly as it was or wholly
-// replaced; the call returns once the new name is on the disk too. A target that exists and is
-// not a regular file is refused. Returns why it failed, or nothing.
+// Writes the bytes, exactly, as the file's whole new content. The write is atomic: the bytes go
+// to a temporary file in the same folder, which replaces the target only once it is complete and
+// on the disk, so an existing file is either left exactly as it was or wholly replaced; the call
+// returns once the new name is on the disk too. A target that exists and is not a regular file is
+// refused. Returns why it failed, or nothing.
+std::optional<FileError> WriteFileBytes(const QString& path, std::string_view bytes,
+                                        Disk& disk = SystemDisk());
+
+// The text followed by CR LF, the line end the grades file and the report end with, written as
+// WriteFileBytes writes.
 std::optional<FileError> WriteFileText(const QString& path, const Text& text,
                                        Disk& disk = SystemDisk());
 
