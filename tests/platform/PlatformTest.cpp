@@ -172,6 +172,24 @@ TEST(DesktopEditor, AnOpenerThatFailsIsReportedOnceItExits) {
         EXPECT_EQ(failures, c.fails ? 1 : 0) << c.opener.join(' ').toStdString();
     }
 }
+#else
+// On Windows the editor is Notepad, started on the report, whatever program the .txt
+// association names; a program that cannot start is told at once.
+TEST(DesktopEditor, NotepadOpensTheReportAndOneThatCannotStartIsTold) {
+    EXPECT_EQ(DesktopEditor::DefaultOpener(), QStringList{QStringLiteral("notepad.exe")});
+    QTemporaryDir dir;
+    const QString report = dir.filePath(QStringLiteral("ZEM.TXT"));
+    const std::vector<std::pair<QStringList, int>> cases = {
+        {{QStringLiteral("cmd.exe"), QStringLiteral("/c"), QStringLiteral("exit")}, 0},
+        {{QStringLiteral("C:\\no\\existe\\bloc.exe")}, 1},
+    };
+    for (const auto& [opener, failures_expected] : cases) {
+        DesktopEditor editor(opener);
+        int failures = 0;
+        editor.Open(report, [&] { ++failures; });
+        EXPECT_EQ(failures, failures_expected) << opener.join(' ').toStdString();
+    }
+}
 #endif
 
 }  // namespace
