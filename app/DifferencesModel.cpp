@@ -1,7 +1,5 @@
 #include "app/DifferencesModel.h"
 
-#include <QColor>
-
 #include "platform/Windows1252.h"
 
 namespace zem {
