@@ -32,14 +32,16 @@ zem::test::ConfigSpec FullConfiguration() {
 
 // A journal of the state with grades stored in its first cells, one per criterion.
 std::string JournalOf(const zem::SessionState& state, int grades) {
-    std::string bytes = zem::EncodeJournalStart({state, 0, 1'700'000'000'000, {}});
+    std::string bytes = zem::EncodeJournalStart({state, state.sheet, {}, 1'700'000'000'000, {}, 0});
     const int students = static_cast<int>(state.index.students.size());
     const int situations = static_cast<int>(state.index.situations.size());
     for (int i = 0; i < grades; ++i) {
         const int answer = (i / 3) % (students * situations);
+        // New steps, their next codes, undos and redos, as a grader's session has them.
+        const auto kind = static_cast<zem::RecordKind>(i == 0 ? 'N' : "N+NUR"[i % 5]);
         bytes += zem::EncodeJournalGrade({answer / situations, answer % situations,
                                           zem::kCriteria[i % 3], "0123-="[i % 6],
-                                          1'700'000'000'000 + i});
+                                          1'700'000'000'000 + i, kind});
     }
     return bytes;
 }
