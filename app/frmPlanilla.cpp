@@ -1,6 +1,6 @@
 #include "app/frmPlanilla.h"
 
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
@@ -152,8 +152,10 @@ QWidget* frmPlanilla::Legend() {
     };
     auto* legend = new QWidget(this);
     legend->setObjectName(QStringLiteral("leyenda"));
-    auto* row = new QHBoxLayout(legend);
-    row->setContentsMargins(0, 0, 0, 0);
+    // Two rows of three: in one row the six would keep the planilla wider than some screens.
+    auto* grid = new QGridLayout(legend);
+    grid->setContentsMargins(0, 0, 0, 0);
+    int placed = 0;
     for (const Entry& entry : entries) {
         auto* label = new QLabel(QStringLiteral("%1  %2").arg(QLatin1String(entry.codes),
                                                               PlanillaModel::NameOf(entry.state)),
@@ -164,9 +166,10 @@ QWidget* frmPlanilla::Legend() {
         palette.setColor(QPalette::WindowText, Qt::black);
         label->setPalette(palette);
         label->setMargin(3);
-        row->addWidget(label);
+        grid->addWidget(label, placed / 3, placed % 3);
+        ++placed;
     }
-    row->addStretch(1);
+    grid->setColumnStretch(3, 1);
     return legend;
 }
 

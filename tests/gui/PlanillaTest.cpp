@@ -229,7 +229,8 @@ TEST_F(PlanillaTest, TheContextMenuOffersItAndF1TheKeys) {
         actions << action->text() + QLatin1Char(' ') + action->shortcut().toString();
     }
     EXPECT_EQ(window_->contextMenuPolicy(), Qt::ActionsContextMenu);
-    EXPECT_EQ(actions, (QStringList{"Planilla F2", "Vorgicar con el teclado F1", "Deshacer Ctrl+Z",
+    EXPECT_EQ(actions, (QStringList{"Planilla F2", "Vorgicar con el teclado F1",
+                                    "Comparar con el otro corrector… F4", "Deshacer Ctrl+Z",
                                     "Rehacer Ctrl+Y"}));
     QTest::keyClick(window_.get(), Qt::Key_F1);
     auto* keys = window_->findChild<QWidget*>(QStringLiteral("frmTeclas"));
