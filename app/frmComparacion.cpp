@@ -108,6 +108,8 @@ QLayout* frmComparacion::Header(QWidget* contents) {
     lblOtroCorrector = new ElidedLabel("lblOtroCorrector", contents);
     lblOtroCorrector->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     lblArchivo = new ElidedLabel("lblArchivo", contents);
+    // A long name is cut before the file goes out of sight.
+    lblArchivo->setMinimumWidth(30 * lblArchivo->fontMetrics().averageCharWidth());
     auto* other = new QHBoxLayout;
     other->addWidget(lblOtroCorrector);
     other->addSpacing(kGap);
