@@ -33,6 +33,7 @@ constexpr KeyLine kKeys[] = {
     {"Ctrl + Y  o  Ctrl + Mayús + Z", "rehace lo deshecho"},
     {"F1", "esta ayuda; en ella, vuelve a la ventana de vorgicación"},
     {"F2", "la planilla con todas las respuestas"},
+    {"F4", "compara con la vorgicación del otro corrector"},
 };
 
 }  // namespace
