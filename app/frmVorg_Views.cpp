@@ -67,11 +67,19 @@ void frmVorg::OpenBeside(SideWindow& window, QSize wanted) {
         raise();
         activateWindow();
     });
-    const QRect frame = frameGeometry();
+    const QRect screen = this->screen()->availableGeometry();
     const QRect inside = geometry();
-    const QMargins margins(inside.left() - frame.left(), inside.top() - frame.top(),
-                           frame.right() - inside.right(), frame.bottom() - inside.bottom());
-    window.setGeometry(PlaceBeside(screen()->availableGeometry(), frame, margins, wanted));
+    const QMargins margins(
+        inside.left() - frameGeometry().left(), inside.top() - frameGeometry().top(),
+        frameGeometry().right() - inside.right(), frameGeometry().bottom() - inside.bottom());
+    QRect placed = PlaceBeside(screen, frameGeometry(), margins, wanted);
+    // A desktop that centres the grading window leaves little room below it: rather than a
+    // window a few rows tall, the grading window goes up to the top of the screen first.
+    if (placed.height() < wanted.height() / 2 && frameGeometry().top() > screen.top()) {
+        move(x(), screen.top());
+        placed = PlaceBeside(screen, frameGeometry(), margins, wanted);
+    }
+    window.setGeometry(placed);
 }
 
 // An answer chosen in the planilla: shown here as the keys show one, with this window in front.

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTest>
 #include <set>
@@ -221,6 +222,19 @@ TEST_F(PlanillaTest, TheWindowsBesideNeverTakeTheKeyboardNorCoverTheGradingWindo
         Activate();
         Option("optR", 4)->setFocus();
     }
+}
+
+// A grading window in the middle of the screen leaves little room below it: it goes up to the top
+// of the screen, and the planilla below it gets room for its rows, still covering nothing.
+TEST_F(PlanillaTest, AGradingWindowInTheMiddleMovesUpToMakeRoom) {
+    const QRect screen = window_->screen()->availableGeometry();
+    window_->move(window_->x(), screen.center().y() - window_->height() / 2);
+    QTableView* table = OpenPlanilla();
+    ASSERT_NE(table, nullptr);
+    QWidget* planilla = table->window();
+    EXPECT_EQ(window_->frameGeometry().top(), screen.top());
+    EXPECT_FALSE(planilla->frameGeometry().intersects(window_->frameGeometry()));
+    EXPECT_GE(planilla->height(), screen.height() / 2);
 }
 
 TEST_F(PlanillaTest, TheContextMenuOffersItAndF1TheKeys) {
