@@ -481,6 +481,7 @@ TEST_F(ComparacionTest, LongTextsAreCutAndWholeInTheirTooltips) {
     QWidget* comparison = Comparison();
     ASSERT_NE(comparison, nullptr);
     comparison->resize(500, comparison->height());
+    QApplication::processEvents();  // some platforms resize a window by an event of their own
     auto* label = Find<ElidedLabel>("lblOtroCorrector");
     EXPECT_TRUE(label->text().endsWith(QChar(0x2026))) << label->text().toStdString();
     EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFont>
 #include <QStandardPaths>
 
 int main(int argc, char** argv) {
@@ -16,6 +17,11 @@ int main(int argc, char** argv) {
 #endif
     QStandardPaths::setTestModeEnabled(true);  // keeps Qt away from the user's own settings
     QApplication application(argc, argv);
+#ifdef Q_OS_WIN
+    // The offscreen platform's default face, "Sans Serif", is no Windows font: the windows that
+    // use the default get Windows' own dialog face, as on the windows platform.
+    QApplication::setFont(QFont(QStringLiteral("Tahoma"), 9));
+#endif
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
