@@ -2,6 +2,7 @@
 
 #include <QColor>
 
+#include "app/ColumnTexts.h"
 #include "app/FigureTexts.h"
 #include "app/KappaBands.h"
 #include "platform/Windows1252.h"
@@ -12,11 +13,6 @@ namespace {
 
 constexpr int kKappaPlaces = 4;
 constexpr int kDifferencePlaces = 4;
-
-struct ColumnText {
-    const char* header;  // on two lines where one would make the column too wide
-    const char* means;   // what the figure means, in plain words
-};
 
 const ColumnText kColumns[AgreementModel::kColumnCount] = {
     {"Situación", "La situación, o el total del examen"},
@@ -186,16 +182,7 @@ QVariant AgreementModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant AgreementModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || section < 0 || section >= kColumnCount) {
-        return {};
-    }
-    if (role == Qt::DisplayRole) {
-        return QString::fromUtf8(kColumns[section].header);
-    }
-    if (role == Qt::ToolTipRole) {
-        return QString::fromUtf8(kColumns[section].means);
-    }
-    return {};
+    return ColumnHeaderData(kColumns, section, orientation, role);
 }
 
 Qt::ItemFlags AgreementModel::flags(const QModelIndex& index) const {

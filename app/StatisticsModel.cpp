@@ -1,5 +1,6 @@
 #include "app/StatisticsModel.h"
 
+#include "app/ColumnTexts.h"
 #include "app/FigureTexts.h"
 #include "platform/Windows1252.h"
 
@@ -8,11 +9,6 @@ namespace zem {
 namespace {
 
 constexpr int kGradePlaces = 2;
-
-struct ColumnText {
-    const char* header;
-    const char* means;
-};
 
 const ColumnText kColumns[StatisticsModel::kColumnCount] = {
     {"Situación", "La situación, o el total del examen"},
@@ -156,16 +152,7 @@ QVariant StatisticsModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant StatisticsModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || section < 0 || section >= kColumnCount) {
-        return {};
-    }
-    if (role == Qt::DisplayRole) {
-        return QString::fromUtf8(kColumns[section].header);
-    }
-    if (role == Qt::ToolTipRole) {
-        return QString::fromUtf8(kColumns[section].means);
-    }
-    return {};
+    return ColumnHeaderData(kColumns, section, orientation, role);
 }
 
 Qt::ItemFlags StatisticsModel::flags(const QModelIndex& index) const {
